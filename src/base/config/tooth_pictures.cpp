@@ -1,0 +1,49 @@
+#include "config/tooth_pictures.h"
+
+#include "config/config.h"
+#include "platform/console.h"
+#include "platform/error.h"
+#include "platform/files.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace config {
+namespace {
+
+void copy_with_time(const QFileInfo& source, const QString& target)
+{
+    platform::write_file(target, platform::read_file(source.filePath()));
+    if (QFile copy(target); copy.open(QIODevice::Append))
+        copy.setFileTime(source.lastModified(), QFileDevice::FileModificationTime);
+}
+
+} // namespace
+
+void sync_teeth_icons()
+{
+    try {
+        const QDir in_use(paths().TEETH_DIR);
+        if (!in_use.mkpath("."))
+            throw platform::Error("Cannot create the folder " + QDir::toNativeSeparators(in_use.path()));
+
+        for (const QFileInfo& shipped : QDir(paths().INTERNAL_TEETH_DIR).entryInfoList({"*.png"})) {
+            const QFileInfo target(in_use, shipped.fileName());
+            if (!target.exists() || shipped.lastModified() > target.lastModified())
+                copy_with_time(shipped, target.filePath());
+        }
+    } catch (const platform::Error& error) {
+        platform::print_line("Notice: Teeth icons sync info: " + platform::error_text(error));
+    }
+}
+
+std::optional<QString> get_tooth_image_path(int tooth_number, const QString& system)
+{
+    if (system == "US" && tooth_number >= 1 && tooth_number <= std::ssize(US_TO_ISO_MAPPING))
+        tooth_number = US_TO_ISO_MAPPING.at(tooth_number - 1);
+
+    const QString path = paths().TEETH_DIR + '/' + QString::number(tooth_number) + ".png";
+    return QFileInfo::exists(path) ? std::optional(path) : std::nullopt;
+}
+
+} // namespace config

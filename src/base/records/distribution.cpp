@@ -1,0 +1,80 @@
+#include "records/distribution.h"
+
+#include "records/json.h"
+#include "records/numbers.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace records {
+namespace {
+
+constexpr auto kShareSeparator = " + ";
+
+} // namespace
+
+int DistributionRow::quantity() const
+{
+    return parse_whole_number(qty).value_or(1);
+}
+
+QString distribution_to_json(const Distribution& rows)
+{
+    QStringList objects;
+    for (const DistributionRow& row : rows) {
+        objects << json::object({
+            {"tech", json::text(row.tech)},
+            {"proc", json::text(row.proc)},
+            {"qty", json::text(row.qty)},
+            {"price", json::real(row.price)},
+        });
+    }
+    return rows.isEmpty() ? QString() : json::array(objects);
+}
+
+Distribution distribution_from_json(const QString& text)
+{
+    const QJsonArray list = QJsonDocument::fromJson(text.toUtf8()).array();
+    Distribution rows;
+    for (const auto& value : list) {
+        if (!value.isObject())
+            return {};
+        const QJsonObject row = value.toObject();
+        const auto member = [&row](const char* key) { return row.value(key).toVariant().toString(); };
+        rows.append(
+            {member("tech"), member("proc"), member("qty"), parse_number(member("price")).value_or(0)});
+    }
+    return rows;
+}
+
+QString format_technician_text(const Distribution& rows)
+{
+    QStringList shares;
+    for (const DistributionRow& row : rows) {
+        const QString price = row.price > 0 ? " @" + format_decimal(row.price) : QString();
+        shares << row.tech + " (" + row.proc + " x" + row.qty + price + ')';
+    }
+    return shares.join(kShareSeparator);
+}
+
+Distribution parse_technician_text(const QString& text, BareName bare_name)
+{
+    if (const QString whole = text.trimmed(); whole.isEmpty() || whole == kNotNamed)
+        return {};
+
+    static const QRegularExpression share(R"(^(.*?)\s*\((.*?)\s*x(\d+)(?:\s*@([\d\.]+))?\)$)");
+    Distribution rows;
+    for (const QString& piece : text.split(kShareSeparator)) {
+        if (const auto match = share.match(piece.trimmed()); match.hasMatch()) {
+            rows.append({match.captured(1).trimmed(), match.captured(2).trimmed(), match.captured(3),
+                         parse_number(match.captured(4)).value_or(0)});
+        } else if (bare_name == BareName::WholeInvoice) {
+            rows.append({piece.trimmed(), "Повний інвойс", "1"});
+        }
+    }
+    return rows;
+}
+
+} // namespace records

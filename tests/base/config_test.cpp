@@ -1,0 +1,89 @@
+#include "config/tooth_pictures.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "support/full_disk.h"
+#include "support/lab.h"
+
+#include <QDir>
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Config, RestoresMissingAndOutdatedToothPicturesButKeepsNewerOnes)
+{
+    const support::Lab lab;
+    const auto replace = [&lab](const QString& name, int year) {
+        platform::write_file(lab.path(name), "own");
+        QFile file(lab.path(name));
+        file.open(QIODevice::Append);
+        file.setFileTime(QDate(year, 1, 1).startOfDay(), QFileDevice::FileModificationTime);
+    };
+    QFile::remove(lab.path("teeth/11.png"));
+    replace("teeth/12.png", 2001);
+    replace("teeth/13.png", 2100);
+
+    config::sync_teeth_icons();
+
+    EXPECT_EQ(QDir(lab.path("teeth")).entryList(QDir::Files).size(), 32);
+    EXPECT_NE(platform::read_file(lab.path("teeth/12.png")), "own");
+    EXPECT_EQ(platform::read_file(lab.path("teeth/13.png")), "own");
+}
+
+TEST(Config, FindsAToothPictureInEitherNumbering)
+{
+    const support::Lab lab;
+    EXPECT_EQ(config::get_tooth_image_path(3, "US"), lab.path("teeth/16.png"));
+    EXPECT_EQ(config::get_tooth_image_path(17, "US"), lab.path("teeth/38.png"));
+    EXPECT_EQ(config::get_tooth_image_path(17, "ISO"), lab.path("teeth/17.png"));
+    EXPECT_EQ(config::get_tooth_image_path(3, "ISO"), std::nullopt);
+}
+
+TEST(Config, FindsTheWorkbookAndTheQrPicture)
+{
+    const support::Lab lab;
+    platform::write_file(lab.path("~$Prices.xlsx"), "");
+    EXPECT_EQ(config::find_excel_file(config::paths().BASE_DIR), lab.path("Sample.xlsx"));
+    EXPECT_EQ(config::get_qr_path(), std::nullopt);
+
+    for (const char* name : {"Prices.xlsx", "Old.xlsx", "mycode.jpg", "mycode.png"})
+        platform::write_file(lab.path(name), "");
+    EXPECT_EQ(config::find_excel_file(config::paths().BASE_DIR), lab.path("Old.xlsx"));
+    EXPECT_EQ(config::get_qr_path(), lab.path("mycode.png"));
+}
+
+TEST(Config, TemporaryPdfsStayInTheirFolderAndAreAllThatIsCleared)
+{
+    const support::Lab lab;
+    platform::write_file(config::get_temp_pdf_path("17"), "");
+    platform::write_file(config::get_temp_pdf_path("/../../17"), "");
+    platform::write_file(lab.path("Temp/notes.txt"), "");
+    QDir().mkdir(lab.path("Temp/Invoice_folder"));
+
+    config::open_file(config::get_temp_pdf_path("17"));
+    config::clear_temp_folder();
+    config::open_file(config::get_temp_pdf_path("17"));
+
+    EXPECT_THAT(lab.opened(), ElementsAre(lab.path("Temp/Invoice_17.pdf")));
+    EXPECT_THAT(QDir(lab.path("Temp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                ElementsAre("Invoice_folder", "notes.txt"));
+}
+
+TEST(Config, RefusesABaseFolderThatCannotBeWritten)
+{
+    EXPECT_THROW(config::load({.base_dir = "/proc"}), platform::Error);
+}
+
+TEST(Files, AFailedWriteKeepsTheOldContent)
+{
+    const support::Lab lab;
+    platform::write_file(lab.path("file"), "old");
+    for (const int size : {200, 200'000}) {
+        const support::FullDisk full(100);
+        EXPECT_THROW(platform::write_file(lab.path("file"), QByteArray(size, 'x')), platform::Error);
+    }
+    EXPECT_EQ(platform::read_file(lab.path("file")), "old");
+    EXPECT_THROW(platform::write_file(lab.path("Temp"), "x"), platform::FileHeldOpen);
+}
+
+} // namespace
