@@ -1,0 +1,187 @@
+#include "importer/xlsx/writer.h"
+
+#include "importer/xlsx/blank_workbook.h"
+#include "importer/xlsx/cells.h"
+#include "importer/xlsx/styles.h"
+#include "importer/xlsx/xml.h"
+#include "platform/files.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace importer::xlsx {
+namespace {
+
+constexpr qsizetype kMaxSheetNameLength = 31;
+
+/// A text is written inline, so it is never taken for a formula and needs no shared string.
+void fill_cell(pugi::xml_node cell, const records::Cell& value)
+{
+    const QString text = records::cell_text(value);
+    if (const auto* number = std::get_if<double>(&value); number && std::isfinite(*number)) {
+        xml::append(cell, "v").text() = qUtf8Printable(text);
+    } else if (!text.isEmpty()) {
+        xml::set(cell, {"t", "inlineStr"});
+        xml::append(xml::append(cell, "is"), "t", {{"xml:space", "preserve"}}).text() =
+            qUtf8Printable(xml::escape(text));
+    }
+}
+
+void append_row(pugi::xml_node data, qsizetype number, const records::Table::Row& values, int style)
+{
+    const QString row_number = QString::number(number);
+    const pugi::xml_node row = xml::append(data, "row", {{"r", row_number}});
+    for (qsizetype column = 0; column < values.size(); ++column) {
+        const QString reference = column_letters(column) + row_number;
+        fill_cell(xml::append(row, "c", {{"r", reference}, {"s", QString::number(style)}}), values[column]);
+    }
+}
+
+void append_widths(pugi::xml_node worksheet, const QList<int>& widths)
+{
+    if (widths.isEmpty())
+        return;
+    const pugi::xml_node columns = xml::append(worksheet, "cols");
+    for (qsizetype column = 0; column < widths.size(); ++column) {
+        const QString number = QString::number(column + 1);
+        xml::append(columns, "col",
+                    {{"min", number},
+                     {"max", number},
+                     {"width", QString::number(widths[column])},
+                     {"customWidth", "1"}});
+    }
+}
+
+pugi::xml_document worksheet_of(const Sheet& sheet, const QString& xml_namespace, Styles& styles)
+{
+    pugi::xml_document document;
+    const pugi::xml_node worksheet = xml::append(document, "worksheet", {{"xmlns", xml_namespace}});
+
+    int header_style = 0;
+    int default_style = 0;
+    if (sheet.formatting) {
+        append_widths(worksheet, sheet.formatting->column_widths);
+        header_style = styles.style_with(sheet.formatting->header_font);
+        default_style = styles.style_with(sheet.formatting->default_font);
+    }
+
+    const records::Table& table = sheet.table;
+    const pugi::xml_node data = xml::append(worksheet, "sheetData");
+    append_row(data, 1, {table.columns.begin(), table.columns.end()}, header_style);
+    for (qsizetype row = 0; row < table.rows.size(); ++row)
+        append_row(data, row + 2, table.rows[row], default_style);
+    return document;
+}
+
+pugi::xml_node append_tab(pugi::xml_node tabs)
+{
+    unsigned last_id = 0;
+    for (const pugi::xml_node tab : tabs)
+        last_id = std::max(last_id, tab.attribute("sheetId").as_uint());
+    return xml::append(tabs, "sheet", {{"sheetId", QString::number(last_id + 1)}});
+}
+
+void put_sheet(Package& package, const QString& name, const pugi::xml_document& worksheet)
+{
+    const QList<SheetEntry> entries = package.sheets();
+    const auto old = std::ranges::find_if(
+        entries, [&](const SheetEntry& entry) { return is_same_sheet_name(entry.name, name); });
+
+    const pugi::xml_document workbook = package.read(package.workbook_path());
+    const pugi::xml_node tabs = xml::child(workbook.document_element(), "sheets");
+    pugi::xml_node tab;
+    if (old == entries.end()) {
+        tab = append_tab(tabs);
+    } else {
+        // Its comments, drawings and the like go with it.
+        package.remove(old->link.target);
+        tab = xml::children(tabs, "sheet")[old - entries.begin()];
+        tab.remove_attribute(xml::prefixed_attribute(tab, "id"));
+    }
+    xml::set(tab, {"name", xml::escape(name)});
+    xml::set(tab, {"xmlns:r", package.link_namespace()});
+    xml::set(tab, {"r:id", package.add("worksheet", worksheet).id});
+    package.write(package.workbook_path(), workbook);
+}
+
+/// The order of calculation may name cells that are gone, and formulas of other sheets may read new values.
+void ask_for_recalculation(Package& package)
+{
+    if (const QString chain = package.path_of("calcChain"); !chain.isEmpty())
+        package.remove(chain);
+
+    const pugi::xml_document workbook = package.read(package.workbook_path());
+    if (const pugi::xml_node settings = xml::child(workbook.document_element(), "calcPr")) {
+        xml::set(settings, {"fullCalcOnLoad", "1"});
+        package.write(package.workbook_path(), workbook);
+    }
+}
+
+QSet<unsigned> shared_strings_in_use(const Package& package)
+{
+    QSet<unsigned> used;
+    for (const SheetEntry& entry : package.sheets()) {
+        const pugi::xml_document sheet = package.read(entry.link.target);
+        for (const pugi::xml_node row : xml::child(sheet.document_element(), "sheetData")) {
+            for (const pugi::xml_node cell : row) {
+                if (std::string_view(cell.attribute("t").value()) == "s")
+                    used.insert(xml::child(cell, "v").text().as_uint());
+            }
+        }
+    }
+    return used;
+}
+
+/// The texts of a replaced sheet, a password perhaps, must not linger in the file. They are emptied rather
+/// than removed, because the other sheets refer to their own texts by position.
+void clear_unused_strings(Package& package)
+{
+    const QString path = package.path_of("sharedStrings");
+    if (path.isEmpty())
+        return;
+
+    const QSet<unsigned> used = shared_strings_in_use(package);
+    const pugi::xml_document strings = package.read(path);
+    unsigned position = 0;
+    for (pugi::xml_node item : xml::children(strings.document_element(), "si")) {
+        if (!used.contains(position++)) {
+            item.remove_children();
+            xml::append(item, "t");
+        }
+    }
+    package.write(path, strings);
+}
+
+} // namespace
+
+bool is_valid_sheet_name(const QString& name)
+{
+    static const QRegularExpression kForbidden(R"([:\\/?*\[\]\x00-\x1F]|^'|'$)");
+    return !name.isEmpty() && name.size() <= kMaxSheetNameLength && !name.contains(kForbidden);
+}
+
+bool is_same_sheet_name(const QString& left, const QString& right)
+{
+    return left.compare(right, Qt::CaseInsensitive) == 0;
+}
+
+void write_sheets(const QString& path, const QList<Sheet>& sheets)
+{
+    Package package(QFile::exists(path) ? unzip(platform::read_file(path)) : blank_workbook());
+    const QString xml_namespace = xml::namespace_of(package.read(package.workbook_path()).document_element());
+
+    Styles styles(package, xml_namespace);
+    for (const Sheet& sheet : sheets)
+        put_sheet(package, sheet.table.name, worksheet_of(sheet, xml_namespace, styles));
+    styles.save();
+    ask_for_recalculation(package);
+    clear_unused_strings(package);
+
+    platform::write_file(path, package.pack());
+}
+
+} // namespace importer::xlsx

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "records/table.h"
+
+#include <optional>
+
+namespace importer::xlsx {
+
+struct Font {
+    QString name;
+    int size = 0;
+    bool bold = false;
+};
+
+struct Formatting {
+    QList<int> column_widths;
+    Font header_font;
+    Font default_font;
+};
+
+struct Sheet {
+    records::Table table;
+    std::optional<Formatting> formatting;
+};
+
+/// One to 31 characters, none of : \ / ? * [ ] among them, and no apostrophe at either end.
+bool is_valid_sheet_name(const QString& name);
+
+/// Names that differ only in case cannot stand in one workbook.
+bool is_same_sheet_name(const QString& left, const QString& right);
+
+/// Puts each sheet in the place of the workbook's sheet of that name, or else after the last one; the other
+/// sheets stay as they are. A workbook that does not exist starts with an empty "Sheet1". The names must be
+/// valid and distinct. Throws `platform::Error`, leaving the file as it was.
+void write_sheets(const QString& path, const QList<Sheet>& sheets);
+
+} // namespace importer::xlsx
