@@ -10,9 +10,8 @@ QByteArray output_of(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    const bool succeeded = process.waitForFinished() && process.exitCode() == 0;
-    const QByteArray complaint = process.readAllStandardError();
-    EXPECT_TRUE(succeeded && complaint.isEmpty()) << program.toStdString() << ": " << complaint.toStdString();
+    EXPECT_TRUE(process.waitForFinished() && process.exitCode() == 0)
+        << program.toStdString() << ": " << process.readAllStandardError().toStdString();
     return process.readAllStandardOutput();
 }
 

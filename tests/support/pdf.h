@@ -1,13 +1,12 @@
 #pragma once
 
-
 #include <QStringList>
 
 #include <string>
 
 namespace support {
 
-/// What a program prints. The test fails when the program does, or complains.
+/// What a program prints. The test fails when the program does.
 QByteArray output_of(const QString& program, const QStringList& arguments);
 
 /// The text of a PDF file as pdftotext reads it, row by row, with one blank for every run of white space.

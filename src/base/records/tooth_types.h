@@ -30,7 +30,8 @@ inline constexpr std::array<ToothType, 9> kToothTypes{{
 /// The default type for a code that this version does not offer.
 inline const ToothType& tooth_type(const QString& code)
 {
-    const auto found = std::ranges::find_if(kToothTypes, [&code](const ToothType& type) { return code == type.code; });
+    const auto found =
+        std::ranges::find_if(kToothTypes, [&code](const ToothType& type) { return code == type.code; });
     return found == kToothTypes.end() ? kToothTypes.front() : *found;
 }
 

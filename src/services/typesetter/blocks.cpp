@@ -21,7 +21,8 @@ constexpr double kQrFoot = 290;
 
 /// The payment text is stored as one line; each of these words begins a line of the printed one.
 constexpr std::array kPaymentKeywords{
-    "SWIFT", "Receiver", "Account", "Routing", "Zelle", "МФО", "ЄДРПОУ", "ІПН", "IBAN", "Отримувач", "Акціонерне",
+    "SWIFT",  "Receiver", "Account", "Routing",   "Zelle",      "МФО",
+    "ЄДРПОУ", "ІПН",      "IBAN",    "Отримувач", "Акціонерне",
 };
 
 QString payment_text(const records::LabProfile& lab)
@@ -53,7 +54,8 @@ Cell letterhead_cell(PageWriter& page, Column column, const Lines& texts)
 
 QString invoice_title(const InvoiceHeading& heading, const i18n::Translator& t)
 {
-    const QString number = heading.inv_num.isEmpty() ? config::now().toString(u"ddMMHHmmss") : heading.inv_num;
+    const QString number =
+        heading.inv_num.isEmpty() ? config::now().toString(u"ddMMHHmmss") : heading.inv_num;
     return t("pdf_invoice_upper") + ' ' + number;
 }
 
@@ -131,8 +133,8 @@ Lines bill_to_lines(const InvoiceHeading& heading, const records::Preferences& p
 
 void write_letterhead(PageWriter& page, const Lines& laboratory, const Lines& details)
 {
-    page.write_row(
-        {letterhead_cell(page, kLaboratoryColumn, laboratory), letterhead_cell(page, kDetailsColumn, details)});
+    page.write_row({letterhead_cell(page, kLaboratoryColumn, laboratory),
+                    letterhead_cell(page, kDetailsColumn, details)});
 }
 
 void write_patient(PageWriter& page, const QString& patient, const i18n::Translator& t)
@@ -174,7 +176,8 @@ void write_payment(PageWriter& page, const records::LabProfile& lab, double lowe
 {
     page.skip(10);
     page.make_room(0, lowest_start);
-    page.write_text(kPaymentColumn, {i18n::get_t("pdf_payment_method", lab.preferences.language), bold(10), 7});
+    page.write_text(kPaymentColumn,
+                    {i18n::get_t("pdf_payment_method", lab.preferences.language), bold(10), 7});
     page.write_text(kPaymentColumn, {payment_text(lab), regular(9), 5});
     page.skip(2);
 }

@@ -56,15 +56,17 @@ void write_table_header(PageWriter& page, const QList<ColumnTitle>& titles, cons
 Frame zebra_frame(qsizetype row_index, QColor fill);
 
 /// A label and its amount, as a line of the totals.
-void write_sum(PageWriter& page, const QString& label, const Line& amount, Align align, const Frame& frame = {});
+void write_sum(PageWriter& page, const QString& label, const Line& amount, Align align,
+               const Frame& frame = {});
 
-void write_grand_total(PageWriter& page, const QString& amount, const Frame& frame, const i18n::Translator& t);
+void write_grand_total(PageWriter& page, const QString& amount, const Frame& frame,
+                       const i18n::Translator& t);
 
 /// How the laboratory is paid; on a new page when it would begin below `lowest_start`.
 void write_payment(PageWriter& page, const records::LabProfile& lab, double lowest_start);
 
-/// The laboratory's QR picture when it has one, `gap` below the cursor; on a new page when the cursor is below
-/// `lowest_start` or the picture does not fit.
+/// The laboratory's QR picture when it has one, `gap` below the cursor; on a new page when the cursor is
+/// below `lowest_start` or the picture does not fit.
 void draw_qr_picture(PageWriter& page, double lowest_start, double gap);
 
 } // namespace typesetter

@@ -10,7 +10,8 @@ namespace {
 
 QString register_family(const QString& path)
 {
-    const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
+    const QStringList families =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
     if (families.isEmpty())
         throw platform::Error("Cannot read the font " + path);
     return families.first();

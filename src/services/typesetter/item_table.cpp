@@ -38,8 +38,14 @@ void write_item(PageWriter& page, const ItemTable& table, const records::WorkIte
         {table.teeth, teeth, Align::Centre, frame},
     };
     if (const auto& prices = table.prices) {
-        row.append({prices->price, {item_line(format_pdf_money(prices->currency, item.price))}, Align::Centre, frame});
-        row.append({prices->total, {item_line(format_pdf_money(prices->currency, item.total))}, Align::Centre, frame});
+        row.append({prices->price,
+                    {item_line(format_pdf_money(prices->currency, item.price))},
+                    Align::Centre,
+                    frame});
+        row.append({prices->total,
+                    {item_line(format_pdf_money(prices->currency, item.total))},
+                    Align::Centre,
+                    frame});
     }
 
     const double height = std::max(height_of(work), height_of(teeth) + 2 * kItemPadding);

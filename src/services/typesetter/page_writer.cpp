@@ -38,7 +38,8 @@ QPen pen_of(const Frame& frame)
 
 QString without_control_characters(QString text)
 {
-    std::ranges::replace_if(text, [](QChar c) { return c.category() == QChar::Other_Control; }, QChar(' '));
+    std::ranges::replace_if(
+        text, [](QChar c) { return c.category() == QChar::Other_Control; }, QChar(' '));
     return text;
 }
 
@@ -185,7 +186,8 @@ void PageWriter::draw_row(const Row& row, double height)
         const double spare = height - height_of(lines);
         double top = placement == Placement::Middle ? y_ + spare / 2 : y_;
         for (const Line& line : lines) {
-            const double extra = placement == Placement::Spread ? spare / static_cast<double>(lines.size()) : 0;
+            const double extra =
+                placement == Placement::Spread ? spare / static_cast<double>(lines.size()) : 0;
             draw_text({column.x, top, column.width, line.height + extra}, line.text, line.style, align);
             top += line.height + extra;
         }
@@ -242,8 +244,8 @@ void PageWriter::draw_text(const QRectF& box, const QString& text, const TextSty
     const QFont& font = face_of(fitted).font;
     painter_.setFont(font);
     painter_.setPen(style.color);
-    painter_.drawText(QPointF(x * kDotsPerMm, box.center().y() * kDotsPerMm + kBaselineDrop * font.pixelSize()),
-                      shown);
+    painter_.drawText(
+        QPointF(x * kDotsPerMm, box.center().y() * kDotsPerMm + kBaselineDrop * font.pixelSize()), shown);
 }
 
 void PageWriter::save(const QString& path)

@@ -46,8 +46,8 @@ struct TechnicianSheet {
 /// The laboratory's PDF documents, in the language of its profile. They need a `QGuiApplication`, and may be
 /// written on any thread.
 ///
-/// Each function replaces the file at `output_path` with the whole document, or leaves it as it was and throws:
-/// `platform::FileHeldOpen` when the file cannot be opened or replaced, else `platform::Error`.
+/// Each function replaces the file at `output_path` with the whole document, or leaves it as it was and
+/// throws: `platform::FileHeldOpen` when the file cannot be opened or replaced, else `platform::Error`.
 class PDFInvoice {
 public:
     static void generate(const QString& output_path, const records::LabProfile& my_info,

@@ -109,12 +109,13 @@ Cell adjustment_cell(Column column, double discount, const Frame& frame)
     if (discount > 0)
         return {column, {list_line("- " + format_pdf_amount(discount), kDiscountRed)}, Align::Right, frame};
     if (discount < 0)
-        return {column, {list_line("+ " + format_pdf_amount(-discount), kSurchargeGreen)}, Align::Right, frame};
+        return {
+            column, {list_line("+ " + format_pdf_amount(-discount), kSurchargeGreen)}, Align::Right, frame};
     return {column, {list_line("-")}, Align::Centre, frame};
 }
 
-void write_list_row(PageWriter& page, const ListColumns& columns, const StoredInvoice& invoice, const Frame& frame,
-                    const records::Preferences& preferences)
+void write_list_row(PageWriter& page, const ListColumns& columns, const StoredInvoice& invoice,
+                    const Frame& frame, const records::Preferences& preferences)
 {
     const Lines doctor = page.wrap(list_line(invoice.doctor), columns.doctor.width);
     const Lines patient = page.wrap(list_line(invoice.patient), columns.patient.width);
@@ -138,7 +139,9 @@ void write_list_row(PageWriter& page, const ListColumns& columns, const StoredIn
 void write_invoice_list(PageWriter& page, const QList<StoredInvoice>& invoices,
                         const records::Preferences& preferences)
 {
-    const auto is_adjusted = [](const StoredInvoice& invoice) { return printable_adjustment(invoice.discount) != 0; };
+    const auto is_adjusted = [](const StoredInvoice& invoice) {
+        return printable_adjustment(invoice.discount) != 0;
+    };
     const ListColumns columns{.has_any_discounts = std::ranges::any_of(invoices, is_adjusted)};
 
     write_list_header(page, columns, {preferences.language});

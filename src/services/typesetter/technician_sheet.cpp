@@ -95,7 +95,8 @@ void PDFInvoice::generate_internal(const QString& output_path, const records::La
 
     PageWriter page(title);
     write_sheet_title(page, title, invoice_title(sheet.heading, t));
-    write_letterhead(page, laboratory_lines(without_email), bill_to_lines(sheet.heading, my_info.preferences));
+    write_letterhead(page, laboratory_lines(without_email),
+                     bill_to_lines(sheet.heading, my_info.preferences));
     page.skip(5);
     write_marked_teeth(page, sheet.items, my_info.preferences.tooth_system);
     page.skip(5);

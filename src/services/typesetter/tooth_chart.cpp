@@ -18,8 +18,8 @@ constexpr SideMeasures kBoxWidths{7.5, 7.5, 7.5, 9.5, 9.5, 11.5, 11.5, 11.5};
 constexpr double kBoxHeight = 16;
 constexpr double kBoxGap = 0.5;
 constexpr double kMidlineGap = 2;
-constexpr double kChartWidth =
-    2 * std::accumulate(kBoxWidths.begin(), kBoxWidths.end(), 0.0) + (2 * kTeethPerSide - 1) * kBoxGap + kMidlineGap;
+constexpr double kChartWidth = 2 * std::accumulate(kBoxWidths.begin(), kBoxWidths.end(), 0.0)
+                               + (2 * kTeethPerSide - 1) * kBoxGap + kMidlineGap;
 
 /// The two rows mirror each other: the numbers stand at the outer edges.
 struct Jaw {
