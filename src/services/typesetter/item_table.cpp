@@ -18,12 +18,12 @@ Lines work_lines(PageWriter& page, const records::WorkItem& item, double width, 
 {
     const Line padding{.height = kItemPadding};
     Lines lines{padding};
-    lines << page.wrap(item_line(' ' + item.name), width);
+    lines << page.wrap(item_line(item.name), width, " ");
 
     // A shade from before the records existed may begin with a palette, which the fonts do not have.
     const QString shade = records::format_shade_i18n(item.shade, t.lang).remove("🎨").trimmed();
     if (!shade.isEmpty())
-        lines << page.wrap({"  " + t("pdf_shade") + ": " + shade, regular(8, grey(100)), 5}, width);
+        lines << page.wrap({t("pdf_shade") + ": " + shade, regular(8, grey(100)), 5}, width, "  ");
     return lines << padding;
 }
 

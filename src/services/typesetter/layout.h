@@ -39,6 +39,7 @@ struct TextStyle {
     double points = 10;
     bool is_bold = false;
     QColor color = kBlack;
+    double halo = 0; ///< The width of a white rim, which keeps the letters legible on a picture.
 };
 
 constexpr TextStyle regular(double points, QColor color = kBlack)

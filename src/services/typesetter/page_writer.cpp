@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <QPainterPath>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -41,6 +42,13 @@ QString without_control_characters(QString text)
     std::ranges::replace_if(
         text, [](QChar c) { return c.category() == QChar::Other_Control; }, QChar(' '));
     return text;
+}
+
+double aligned_x(const QRectF& box, double width, Align align)
+{
+    if (align == Align::Centre)
+        return box.center().x() - width / 2;
+    return align == Align::Left ? box.left() + kCellPadding : box.right() - kCellPadding - width;
 }
 
 double tallest_cell(const Row& row)
@@ -144,18 +152,19 @@ qsizetype PageWriter::fitting_length(const QString& text, const TextStyle& style
     return length;
 }
 
-Lines PageWriter::wrap(const Line& text, double width)
+Lines PageWriter::wrap(const Line& text, double width, const QString& indent)
 {
+    const double room = width - 2 * kCellPadding - text_width(indent, text.style);
     Lines lines;
     for (const QString& paragraph : QString(text.text).remove('\r').split('\n')) {
         QString rest = without_control_characters(paragraph);
         do {
-            qsizetype length = fitting_length(rest, text.style, width - 2 * kCellPadding);
+            qsizetype length = fitting_length(rest, text.style, room);
             const qsizetype blank = length < rest.size() ? rest.lastIndexOf(' ', length) : -1;
             const bool breaks_at_blank = blank > 0 && !QStringView(rest).first(blank).trimmed().isEmpty();
             if (breaks_at_blank)
                 length = blank;
-            lines.append({rest.first(length), text.style, text.height});
+            lines.append({indent + rest.first(length), text.style, text.height});
             rest.remove(0, breaks_at_blank ? length + 1 : length);
         } while (!rest.isEmpty());
     }
@@ -227,25 +236,25 @@ void PageWriter::draw_text(const QRectF& box, const QString& text, const TextSty
         return;
 
     const QString shown = without_control_characters(text);
-    const double room = box.width() - kCellPadding * (align == Align::Centre ? 1 : 2);
     TextStyle fitted = style;
     double width = text_width(shown, fitted);
-    if (width > room) {
-        fitted.points *= room / width;
+    if (width > box.width() - kCellPadding) {
+        fitted.points *= (box.width() - 2 * kCellPadding) / width;
         width = text_width(shown, fitted);
     }
 
-    double x = box.left() + kCellPadding;
-    if (align == Align::Centre)
-        x = box.center().x() - width / 2;
-    else if (align == Align::Right)
-        x = box.right() - kCellPadding - width;
-
     const QFont& font = face_of(fitted).font;
+    const QPointF origin(aligned_x(box, width, align) * kDotsPerMm,
+                         box.center().y() * kDotsPerMm + kBaselineDrop * font.pixelSize());
+    if (style.halo > 0) {
+        QPainterPath letters;
+        letters.addText(origin, font, shown);
+        painter_.strokePath(
+            letters, {Qt::white, 2 * style.halo * kDotsPerMm, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
+    }
     painter_.setFont(font);
     painter_.setPen(style.color);
-    painter_.drawText(
-        QPointF(x * kDotsPerMm, box.center().y() * kDotsPerMm + kBaselineDrop * font.pixelSize()), shown);
+    painter_.drawText(origin, shown);
 }
 
 void PageWriter::save(const QString& path)

@@ -34,8 +34,8 @@ public:
     double text_width(const QString& text, const TextStyle& style);
 
     /// Breaks a text into the lines of a cell `width` wide: at its line breaks, at blanks, and inside a word
-    /// that is too wide by itself. Empty text gives one empty line.
-    Lines wrap(const Line& text, double width);
+    /// that is too wide by itself. Empty text gives one empty line. Each line begins with `indent`.
+    Lines wrap(const Line& text, double width, const QString& indent = {});
 
     /// Writes cells side by side at the cursor and moves it below them. The row is as high as its tallest
     /// cell, or `least_height`. Lines that would cross the foot of the page go on at the top of the next.

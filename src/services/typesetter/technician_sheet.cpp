@@ -42,8 +42,8 @@ void write_marked_teeth(PageWriter& page, const QList<records::WorkItem>& items,
 void write_share(PageWriter& page, const records::DistributionRow& share, const Frame& frame)
 {
     const auto line = [](const QString& text) { return Line{text, regular(9), 6}; };
-    const Lines tech = page.wrap(line(' ' + share.tech), kTechnicianColumn.width);
-    const Lines proc = page.wrap(line(' ' + share.proc), kProcessColumn.width);
+    const Lines tech = page.wrap(line(share.tech), kTechnicianColumn.width, " ");
+    const Lines proc = page.wrap(line(share.proc), kProcessColumn.width, " ");
 
     page.make_room(std::max(height_of(tech), height_of(proc)), kTableFoot);
     page.write_row({

@@ -51,7 +51,7 @@ void draw_tooth_mark(PageWriter& page, const QRectF& box, const QString& type)
     const QColor color = QColor::fromRgb(records::tooth_type(type).rgb);
     page.draw_frame(box, {.outline = color, .line_width = 0.6});
 
-    const TextStyle style = bold(7, color);
+    const TextStyle style{.points = 7, .is_bold = true, .color = color, .halo = 0.5};
     const QRectF badge = centred_at(box.center(), {std::max(page.text_width(type, style) + 3, 5.0), 4.5});
     page.draw_frame(badge, {.outline = color, .line_width = 0.3});
     page.draw_text(badge, type, style, Align::Centre);
