@@ -1,0 +1,161 @@
+#include "database/clinics.h"
+
+#include "config/config.h"
+#include "database/clinic_names.h"
+#include "database/schema.h"
+#include "platform/console.h"
+#include "platform/error.h"
+#include "records/numbers.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace database {
+namespace {
+
+QStringList sorted_by_code_point(QStringList names)
+{
+    std::ranges::sort(names, {}, &QString::toStdString);
+    return names;
+}
+
+/// Empty for a cell that holds nothing, not even the number zero.
+QString filled_text(const Row& row, int column)
+{
+    const Value cell = row.value(column);
+    return cell == Value(0) || cell == Value(0.0) ? QString() : row.text(column);
+}
+
+QString shown_text(const Row& row, int column)
+{
+    const Value cell = row.value(column);
+    if (const auto* real = std::get_if<double>(&cell))
+        return records::format_real(*real);
+    return row.is_null(column) ? "None" : row.text(column);
+}
+
+PriceEntry price_entry(const QString& work_name, const QString& stored_price, const QString& currency)
+{
+    const auto number = records::parse_number(stored_price);
+    const QString bare_price =
+        QString(stored_price).replace(',', '.').remove(' ').remove(currency).remove('$');
+    return {
+        .label =
+            work_name + " — " + currency + ' ' + (number ? records::format_money(*number) : stored_price),
+        .work_name = work_name,
+        .unit_price = number.value_or(records::parse_number(bare_price).value_or(0)),
+    };
+}
+
+QList<PriceEntry> read_prices(Connection& db, const QString& table, const QString& currency)
+{
+    QList<PriceEntry> prices;
+    QHash<QString, qsizetype> positions;
+    for (const Row& row : db.query(R"sql(SELECT "Work", "Unit Price (USD)" FROM )sql" + quoted(table))) {
+        const PriceEntry entry = price_entry(shown_text(row, 0).trimmed(), shown_text(row, 1), currency);
+        if (positions.contains(entry.label)) {
+            prices[positions[entry.label]] = entry;
+        } else {
+            positions[entry.label] = prices.size();
+            prices << entry;
+        }
+    }
+    return prices;
+}
+
+QMap<QString, QString> read_doctors_with_emails(Connection& db, const QString& table)
+{
+    // What spreadsheets leave in a cell that was meant to be empty.
+    static const QStringList no_doctor{"nan", "none", "n/a"};
+    static const QStringList no_email{"nan", "none", "email"};
+
+    QMap<QString, QString> emails;
+    for (const Row& row : db.query(R"(SELECT DISTINCT "Doctor", "Doctor Email" FROM )" + quoted(table))) {
+        const QString doctor = filled_text(row, 0);
+        if (doctor.isEmpty() || no_doctor.contains(doctor.trimmed().toLower()))
+            continue;
+        QString& known = emails[doctor.trimmed()];
+        const QString email = filled_text(row, 1);
+        if (!email.trimmed().isEmpty() && !no_email.contains(email.toLower()))
+            known = email.trimmed();
+    }
+    return emails;
+}
+
+QMap<QString, QString> read_doctors_only(Connection& db, const QString& table)
+{
+    QMap<QString, QString> emails;
+    for (const Row& row : db.query(R"(SELECT DISTINCT "Doctor" FROM )" + quoted(table))) {
+        if (const QString doctor = filled_text(row, 0); !doctor.isEmpty())
+            emails.insert(doctor.trimmed(), {});
+    }
+    return emails;
+}
+
+QString read_address(Connection& db, const QString& table)
+{
+    const QString address =
+        db.list(R"(SELECT "Address" FROM )" + quoted(table) + " LIMIT 1", {}, [](const Row& row) {
+              return filled_text(row, 0);
+          }).value(0);
+    return address.isEmpty() || address.toLower() == "nan" ? "Address not specified" : address;
+}
+
+ClinicData read_clinic(Connection& db, const QString& table, const QString& currency)
+{
+    // SQLite would answer for a missing quoted column with the column's name as its text.
+    const QStringList columns = columns_of(db, table);
+    if (columns.isEmpty())
+        throw platform::Error("no such table: " + table);
+    for (const QString required : {"Work", "Unit Price (USD)", "Doctor", "Address"}) {
+        if (!contains_identifier(columns, required))
+            throw platform::Error("no such column: " + required);
+    }
+
+    const auto emails = contains_identifier(columns, "Doctor Email") ? read_doctors_with_emails(db, table)
+                                                                     : read_doctors_only(db, table);
+    return {
+        .prices = read_prices(db, table, currency),
+        .doctors = sorted_by_code_point(emails.keys()),
+        .emails = emails,
+        .address = read_address(db, table),
+    };
+}
+
+} // namespace
+
+QStringList get_all_clinics()
+{
+    try {
+        Connection db(config::paths().DB_PATH);
+        QStringList clinics;
+        for (const QString& table : table_names(db)) {
+            if (is_clinic_table(table))
+                clinics << clinic_name_of(table);
+        }
+        return sorted_by_code_point(clinics);
+    } catch (const std::exception& error) {
+        platform::print_line("Database sync notice (Clinics): " + platform::error_text(error));
+        return {};
+    }
+}
+
+ClinicData get_clinic_full_data(const QString& clinic_name, const QString& currency_symbol)
+{
+    if (clinic_name.isEmpty())
+        return {.address = "No clinic selected"};
+    const QString table = table_name_of(clinic_name);
+    if (is_protected_table(table))
+        return {.address = "Access Denied"};
+
+    try {
+        Connection db(config::paths().DB_PATH);
+        return db.in_transaction(Access::Read, [&] { return read_clinic(db, table, currency_symbol); });
+    } catch (const std::exception& error) {
+        platform::print_line("Error fetching data for table " + table + ": " + platform::error_text(error));
+        return {.address = "Data not found or clinic deleted"};
+    }
+}
+
+} // namespace database

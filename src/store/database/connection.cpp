@@ -1,0 +1,109 @@
+#include "database/connection.h"
+
+#include "platform/error.h"
+
+#include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+
+namespace database {
+namespace {
+
+void casefold(sqlite3_context* context, int /*count*/, sqlite3_value** arguments)
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    if (!bytes)
+        return;
+
+    // LIKE itself ignores the case of ASCII letters, which spares most texts the conversion.
+    const QByteArrayView text(bytes, sqlite3_value_bytes(arguments[0]));
+    if (std::ranges::all_of(text, [](uchar byte) { return byte < 0x80; }))
+        return sqlite3_result_value(context, arguments[0]);
+
+    const QByteArray folded = QString::fromUtf8(text).toCaseFolded().toUtf8();
+    sqlite3_result_text(context, folded.constData(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
+}
+
+} // namespace
+
+Connection::Connection(const QString& db_path, std::chrono::seconds timeout)
+    : database_(std::make_unique<SQLite::Database>(
+        db_path.toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+        static_cast<int>(std::chrono::milliseconds(timeout).count())))
+{
+    database_->createFunction("casefold", 1, true, nullptr, casefold);
+}
+
+Connection::~Connection() = default;
+
+Query Connection::query(const QString& sql, const Values& values)
+{
+    // On a full disk SQLite drops the whole transaction. Whoever caught that error and went on would store
+    // the rest of the work without its beginning.
+    if (open_scopes_ > 0 && sqlite3_get_autocommit(database_->getHandle()))
+        throw platform::Error("the transaction was rolled back after an error");
+    return {*database_, sql, values};
+}
+
+int Connection::run(const QString& sql, const Values& values)
+{
+    return query(sql).run(values);
+}
+
+qint64 Connection::insert(const QString& sql, const Values& values)
+{
+    run(sql, values);
+    return database_->getLastInsertRowid();
+}
+
+std::optional<qint64> Connection::integer(const QString& sql, const Values& values)
+{
+    Query rows = query(sql, values);
+    const auto first = rows.begin();
+    if (first == Query::end() || (*first).is_null(0))
+        return std::nullopt;
+    return (*first).integer(0);
+}
+
+void Connection::begin(Access access)
+{
+    if (access == Access::Rebuild)
+        run("PRAGMA foreign_keys = OFF");
+    // A writer takes SQLite's lock at once: asked for after a read, it is refused without any waiting.
+    run(access == Access::Read ? "BEGIN" : "BEGIN IMMEDIATE");
+}
+
+void Connection::keep_scope(const char* sql)
+{
+    run(sql);
+    --open_scopes_;
+}
+
+void Connection::undo_scope(const char* sql) noexcept
+{
+    database_->tryExec(sql);
+    --open_scopes_;
+}
+
+std::unique_lock<std::mutex> lock_database(const QString& db_path)
+{
+    static std::mutex table_guard;
+    static std::map<QString, std::mutex> db_locks;
+
+    std::unique_lock table(table_guard);
+    std::mutex& lock = db_locks[db_path];
+    table.unlock();
+    return std::unique_lock(lock);
+}
+
+void configure_for_block(Connection& db)
+{
+    db.run("PRAGMA foreign_keys = ON");
+    db.run("PRAGMA journal_mode = WAL");
+    db.run("PRAGMA synchronous = NORMAL");
+    db.run("PRAGMA busy_timeout = 20000");
+}
+
+} // namespace database

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "database/query.h"
+
+#include <chrono>
+#include <mutex>
+
+namespace database {
+
+/// What a transaction is going to do.
+enum class Access {
+    Read,
+    Write,
+    Rebuild, ///< Writes with the foreign keys off, so that a table can be copied whatever its rows refer to.
+};
+
+/// An open database. Every failure is a `std::exception` with SQLite's text. Besides SQLite's own functions
+/// its statements can use `casefold(text)`, which prepares a text of any alphabet for LIKE.
+class Connection {
+public:
+    /// A plain connection, which takes no lock. A missing file is created.
+    explicit Connection(const QString& db_path, std::chrono::seconds timeout = std::chrono::seconds(5));
+    ~Connection();
+    Q_DISABLE_COPY_MOVE(Connection)
+
+    Query query(const QString& sql, const Values& values = {});
+
+    /// Tells how many rows the statement changed.
+    int run(const QString& sql, const Values& values = {});
+
+    /// Gives the id of the new row.
+    qint64 insert(const QString& sql, const Values& values);
+
+    /// The first cell of the result; nothing when there is no row or the cell is NULL.
+    std::optional<qint64> integer(const QString& sql, const Values& values = {});
+
+    /// What `read` makes of each row.
+    template <std::invocable<const Row&> Read>
+    auto list(const QString& sql, const Values& values, Read&& read)
+    {
+        QList<std::invoke_result_t<Read, const Row&>> results;
+        for (const Row& row : query(sql, values))
+            results.append(read(row));
+        return results;
+    }
+
+    /// Stores all that `work` does, schema statements included, or nothing of it.
+    template <std::invocable Work>
+    auto in_transaction(Access access, Work&& work)
+    {
+        begin(access);
+        return complete(work, "COMMIT", "ROLLBACK");
+    }
+
+    /// Undoes only `work` when it throws, so that the transaction around it can go on.
+    template <std::invocable Work>
+    auto in_savepoint(Work&& work)
+    {
+        run("SAVEPOINT work");
+        return complete(work, "RELEASE work", "ROLLBACK TO work; RELEASE work");
+    }
+
+    /// For what SQL cannot say, such as the online backup. The caller links SQLiteCpp itself.
+    SQLite::Database& native() { return *database_; }
+
+private:
+    template <typename Work>
+    auto complete(Work& work, const char* keep, const char* undo)
+    {
+        ++open_scopes_;
+        try {
+            if constexpr (std::is_void_v<std::invoke_result_t<Work>>) {
+                work();
+                keep_scope(keep);
+            } else {
+                auto result = work();
+                keep_scope(keep);
+                return result;
+            }
+        } catch (...) {
+            undo_scope(undo);
+            throw;
+        }
+    }
+
+    void begin(Access access);
+    void keep_scope(const char* sql);
+    void undo_scope(const char* sql) noexcept;
+
+    std::unique_ptr<SQLite::Database> database_;
+    int open_scopes_ = 0;
+};
+
+/// Keeps every block off a database for as long as the result lives. The lock is not reentrant.
+[[nodiscard]] std::unique_lock<std::mutex> lock_database(const QString& db_path);
+
+/// Gives a connection the settings that every block has.
+void configure_for_block(Connection& db);
+
+/// One unit of work on a database: `work` runs under the path's lock, in one transaction of a connection of
+/// its own. Its result or its exception is passed on. It must not open another block on the same path.
+template <std::invocable<Connection&> Work>
+auto get_safe_db_connection(const QString& db_path, Work&& work, Access access = Access::Write,
+                            std::chrono::seconds timeout = std::chrono::seconds(20))
+{
+    const auto lock = lock_database(db_path);
+    Connection db(db_path, timeout);
+    configure_for_block(db);
+    return db.in_transaction(access, [&] { return work(db); });
+}
+
+} // namespace database

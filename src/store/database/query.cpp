@@ -1,0 +1,93 @@
+#include "database/query.h"
+
+#include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+namespace database {
+
+QString Row::text(int column) const
+{
+    return QString::fromUtf8(utf8(column));
+}
+
+double Row::real(int column) const
+{
+    return statement_.getColumn(column).getDouble();
+}
+
+qint64 Row::integer(int column) const
+{
+    return statement_.getColumn(column).getInt64();
+}
+
+bool Row::flag(int column) const
+{
+    return integer(column) != 0;
+}
+
+bool Row::is_null(int column) const
+{
+    return statement_.isColumnNull(column);
+}
+
+Value Row::value(int column) const
+{
+    const SQLite::Column cell = statement_.getColumn(column);
+    if (cell.isInteger())
+        return integer(column);
+    if (cell.isFloat())
+        return real(column);
+    return cell.isNull() ? Value() : text(column);
+}
+
+QByteArrayView Row::utf8(int column) const
+{
+    const SQLite::Column cell = statement_.getColumn(column);
+    const char* text = cell.getText();
+    return {text, cell.getBytes()};
+}
+
+int Row::size() const
+{
+    return statement_.getColumnCount();
+}
+
+Query::Query(const SQLite::Database& database, const QString& sql, const Values& values)
+    : statement_(std::make_unique<SQLite::Statement>(database, sql.toStdString()))
+{
+    bind(values);
+}
+
+Query::~Query() = default;
+
+int Query::run(const Values& values)
+{
+    statement_->tryReset();
+    bind(values);
+    while (step()) {
+    }
+    return statement_->getChanges();
+}
+
+void Query::bind(const Values& values)
+{
+    for (int position = 1; const Value& value : values) {
+        if (const auto* text = std::get_if<QString>(&value))
+            statement_->bind(position, text->toStdString());
+        else if (const auto* integer = std::get_if<qint64>(&value))
+            statement_->bind(position, static_cast<int64_t>(*integer));
+        else if (const auto* real = std::get_if<double>(&value))
+            statement_->bind(position, *real);
+        else
+            statement_->bind(position);
+        ++position;
+    }
+}
+
+bool Query::step()
+{
+    return statement_->executeStep();
+}
+
+} // namespace database

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <concepts>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace SQLite {
+class Database;
+class Statement;
+} // namespace SQLite
+
+namespace database {
+
+/// What a statement's parameter or a table's cell holds. NULL is `Value()`; a null `QString` is empty text.
+class Value : public std::variant<std::monostate, qint64, double, QString> {
+public:
+    Value() = default;
+    Value(std::integral auto number)
+        : variant(static_cast<qint64>(number))
+    {
+    }
+    Value(double number)
+        : variant(number)
+    {
+    }
+    Value(const QString& text)
+        : variant(text)
+    {
+    }
+    Value(const char* text)
+        : variant(QString(text))
+    {
+    }
+};
+
+using Values = QList<Value>;
+
+/// The row that a query stands on, by column position. A cell of another type is converted as SQLite does
+/// it, and NULL reads as empty text or zero.
+class Row {
+public:
+    QString text(int column) const;
+    double real(int column) const;
+    qint64 integer(int column) const;
+    bool flag(int column) const;
+    bool is_null(int column) const;
+
+    /// The cell in its stored type.
+    Value value(int column) const;
+
+    /// The text without a copy, valid until the query moves on.
+    QByteArrayView utf8(int column) const;
+
+    int size() const;
+
+private:
+    friend class Query;
+
+    explicit Row(const SQLite::Statement& statement)
+        : statement_(statement)
+    {
+    }
+
+    const SQLite::Statement& statement_;
+};
+
+/// A prepared statement, made by a `Connection`. Walk its rows with `for`, or `run` it again and again.
+class Query {
+public:
+    struct Iterator {
+        Query* query;
+        bool on_row;
+
+        Row operator*() const { return Row(*query->statement_); }
+        void operator++() { on_row = query->step(); }
+        bool operator==(std::default_sentinel_t) const { return !on_row; }
+    };
+
+    Query(const SQLite::Database& database, const QString& sql, const Values& values);
+    ~Query();
+    Q_DISABLE_COPY_MOVE(Query)
+
+    /// Runs the statement with these values, and tells how many rows it changed.
+    int run(const Values& values);
+
+    Iterator begin() { return {this, step()}; }
+    static std::default_sentinel_t end() { return {}; }
+
+private:
+    void bind(const Values& values);
+    bool step();
+
+    std::unique_ptr<SQLite::Statement> statement_;
+};
+
+} // namespace database

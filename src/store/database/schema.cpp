@@ -1,0 +1,80 @@
+#include "database/schema.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace database {
+namespace {
+
+QString first_text(const Row& row)
+{
+    return row.text(0);
+}
+
+QString definition_text(const ColumnDefinition& column)
+{
+    return quoted(column.name) + ' ' + column.declaration;
+}
+
+} // namespace
+
+QString quoted(const QString& name)
+{
+    return '"' + QString(name).replace('"', R"("")") + '"';
+}
+
+QString quoted_list(const QStringList& names)
+{
+    QStringList identifiers;
+    for (const QString& name : names)
+        identifiers << quoted(name);
+    return identifiers.join(", ");
+}
+
+bool same_identifier(const QString& left, const QString& right)
+{
+    return sqlite3_stricmp(qUtf8Printable(left), qUtf8Printable(right)) == 0;
+}
+
+bool contains_identifier(const QStringList& names, const QString& name)
+{
+    return std::ranges::any_of(names, [&name](const QString& each) { return same_identifier(each, name); });
+}
+
+QStringList table_names(Connection& db)
+{
+    return db.list("SELECT name FROM sqlite_master WHERE type = 'table'", {}, first_text);
+}
+
+bool table_exists(Connection& db, const QString& table)
+{
+    return contains_identifier(table_names(db), table);
+}
+
+QStringList columns_of(Connection& db, const QString& table)
+{
+    return db.list("SELECT name FROM pragma_table_info(?)", {table}, first_text);
+}
+
+void create_table(Connection& db, const QString& table, const ColumnDefinitions& columns,
+                  const QString& constraint)
+{
+    QStringList elements;
+    for (const ColumnDefinition& column : columns)
+        elements << definition_text(column);
+    if (!constraint.isEmpty())
+        elements << constraint;
+    db.run("CREATE TABLE IF NOT EXISTS " + quoted(table) + " (" + elements.join(", ") + ')');
+}
+
+void add_missing_columns(Connection& db, const QString& table, const ColumnDefinitions& columns)
+{
+    const QStringList present = columns_of(db, table);
+    for (const ColumnDefinition& column : columns) {
+        if (!contains_identifier(present, column.name))
+            db.run("ALTER TABLE " + quoted(table) + " ADD COLUMN " + definition_text(column));
+    }
+}
+
+} // namespace database

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "database/connection.h"
+
+#include <QStringList>
+
+/// Looking at a database's tables and bringing them up to date.
+namespace database {
+
+/// Any name as an SQL identifier.
+QString quoted(const QString& name);
+
+/// The same for several names, separated by commas.
+QString quoted_list(const QStringList& names);
+
+/// Whether SQLite takes two names for the same: it ignores the case of ASCII letters, and of those only.
+bool same_identifier(const QString& left, const QString& right);
+
+bool contains_identifier(const QStringList& names, const QString& name);
+
+/// Every table, in the order of creation.
+QStringList table_names(Connection& db);
+
+bool table_exists(Connection& db, const QString& table);
+
+/// The column names in their stored order; none for a missing table.
+QStringList columns_of(Connection& db, const QString& table);
+
+struct ColumnDefinition {
+    QString name;
+    QString declaration; ///< "REAL DEFAULT 0"
+};
+
+using ColumnDefinitions = QList<ColumnDefinition>;
+
+/// Creates the table unless it exists. `constraint` follows the columns.
+void create_table(Connection& db, const QString& table, const ColumnDefinitions& columns,
+                  const QString& constraint = {});
+
+void add_missing_columns(Connection& db, const QString& table, const ColumnDefinitions& columns);
+
+} // namespace database

@@ -1,0 +1,216 @@
+#include "daybook/history.h"
+
+#include "database/history_schema.h"
+#include "daybook/sql.h"
+#include "platform/console.h"
+#include "platform/error.h"
+#include "records/numbers.h"
+
+#include <QHash>
+
+namespace daybook {
+namespace {
+
+using records::InvoiceId;
+using records::PaymentFilter;
+
+/// Gives equal texts one buffer. Clinics, doctors and days repeat over thousands of invoices.
+class TextPool {
+public:
+    QString text(const Row& row, int column)
+    {
+        const QByteArrayView utf8 = row.utf8(column);
+        if (utf8.isEmpty())
+            return {};
+        const auto known = texts_.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
+        if (known != texts_.cend())
+            return *known;
+        // Starting afresh keeps the texts that never repeat from filling the pool.
+        if (texts_.size() == kCapacity)
+            texts_.clear();
+        return *texts_.insert(utf8.toByteArray(), QString::fromUtf8(utf8));
+    }
+
+private:
+    static constexpr qsizetype kCapacity = 4096;
+
+    QHash<QByteArray, QString> texts_;
+};
+
+constexpr auto kInvoiceColumns =
+    "id, invoice_num, date, clinic, address, doctor, doctor_email, patient, total, "
+    "paid, is_sent, discount, expenses, technician, notes, currency, "
+    "date_received, date_tryin, date_delivered, is_delivered, tech_data";
+
+records::StoredInvoice read_invoice(const Row& row, TextPool& pool)
+{
+    return {
+        .id = row.integer(0),
+        .invoice_num = row.text(1),
+        .date = row.text(2),
+        .clinic = pool.text(row, 3),
+        .address = pool.text(row, 4),
+        .doctor = pool.text(row, 5),
+        .doctor_email = pool.text(row, 6),
+        .patient = row.text(7),
+        .total = row.real(8),
+        .paid = row.flag(9),
+        .is_sent = row.flag(10),
+        .discount = records::without_residue(row.real(11)),
+        .expenses = row.real(12),
+        .technician = pool.text(row, 13),
+        .notes = row.text(14),
+        .currency = pool.text(row, 15),
+        .stage_dates = {pool.text(row, 16), pool.text(row, 17), pool.text(row, 18)},
+        .is_delivered = row.flag(19),
+        .tech_data = pool.text(row, 20),
+    };
+}
+
+records::WorkItem read_item(const Row& row)
+{
+    return {
+        .name = row.text(0),
+        .teeth = row.text(1),
+        .teeth_dict = records::TeethDict::from_json(row.text(2)),
+        .qty = static_cast<int>(row.integer(3)),
+        .price = row.real(4),
+        .total = row.real(5),
+        .shade = row.text(6),
+    };
+}
+
+/// The "+" keeps SQLite off these columns' indexes, which narrow far less than the date's does.
+QString payment_condition(PaymentFilter filter)
+{
+    switch (filter) {
+    case PaymentFilter::Paid:
+        return "+paid = 1";
+    case PaymentFilter::Unpaid:
+        return "+paid = 0";
+    case PaymentFilter::Discount:
+        return "+discount >= 0.005";
+    case PaymentFilter::Surcharge:
+        return "+discount <= -0.005";
+    case PaymentFilter::All:
+        break;
+    }
+    return "1";
+}
+
+void add_keywords(Conditions& conditions, QString search_query)
+{
+    static const QStringList columns{"patient",      "invoice_num", "clinic", "doctor",
+                                     "doctor_email", "technician",  "notes"};
+    QStringList tests;
+    for (const QString& column : columns)
+        tests << "casefold(" + column + ") LIKE ?";
+
+    for (const QString& piece : search_query.replace(';', ',').split(',')) {
+        if (const QString keyword = piece.trimmed(); !keyword.isEmpty()) {
+            const QString pattern = '%' + keyword.toCaseFolded() + '%';
+            conditions.add(tests.join(" OR "), database::Values(columns.size(), pattern));
+        }
+    }
+}
+
+void set_flag(InvoiceId invoice_id, const QString& column, bool value)
+{
+    write_history([&](Connection& db) {
+        db.run("UPDATE invoices SET " + column + " = ? WHERE id = ?", {value, invoice_id});
+    });
+}
+
+qint64 assign_internal_number(Connection& db, InvoiceId invoice_id)
+{
+    if (const auto known =
+            db.integer("SELECT internal_num FROM internal_numbers WHERE invoice_id = ?", {invoice_id}))
+        return *known;
+    const qint64 next = db.integer("SELECT MAX(internal_num) FROM internal_numbers").value_or(0) + 1;
+    db.run("INSERT INTO internal_numbers (invoice_id, internal_num) VALUES (?, ?)", {invoice_id, next});
+    return next;
+}
+
+} // namespace
+
+void init_daybook()
+{
+    database::ensure_history_schema();
+}
+
+QList<records::StoredInvoice> get_filtered_history(const records::Period& period, const QString& search_query,
+                                                   PaymentFilter payment_status)
+{
+    Conditions conditions;
+    conditions.add(payment_condition(payment_status));
+    conditions.add_period(period);
+    add_keywords(conditions, search_query);
+
+    return read_history([&conditions](Connection& db) {
+        TextPool pool;
+        return db.list(QString("SELECT %1 FROM invoices WHERE %2 ORDER BY date DESC, id DESC")
+                           .arg(kInvoiceColumns, conditions.sql),
+                       conditions.values, [&pool](const Row& row) { return read_invoice(row, pool); });
+    });
+}
+
+QList<records::WorkItem> get_invoice_items(InvoiceId invoice_id)
+{
+    return read_history([invoice_id](Connection& db) {
+        return db.list("SELECT work_type, tooth_numbers, teeth_dict, quantity, price, total_item, shade "
+                       "FROM invoice_items WHERE invoice_id = ? ORDER BY id",
+                       {invoice_id}, read_item);
+    });
+}
+
+QList<records::TechnicianJob> get_technician_jobs(InvoiceId invoice_id)
+{
+    return read_history([invoice_id](Connection& db) {
+        return db.list(
+            QString("SELECT %1 FROM technician_jobs WHERE invoice_id = ? ORDER BY id").arg(kJobColumns),
+            {invoice_id}, read_job);
+    });
+}
+
+void update_paid_status(InvoiceId invoice_id, bool new_status)
+{
+    set_flag(invoice_id, "paid", new_status);
+}
+
+void update_delivery_status(InvoiceId invoice_id, bool new_status)
+{
+    set_flag(invoice_id, "is_delivered", new_status);
+}
+
+bool mark_as_sent(InvoiceId invoice_id)
+{
+    try {
+        set_flag(invoice_id, "is_sent", true);
+        return true;
+    } catch (const std::exception& error) {
+        platform::print_line("Error marking as sent: " + platform::error_text(error));
+        return false;
+    }
+}
+
+void delete_invoice_record(InvoiceId invoice_id)
+{
+    write_history([invoice_id](Connection& db) {
+        db.run("DELETE FROM invoices WHERE id = ?", {invoice_id});
+        db.run("DELETE FROM internal_numbers WHERE invoice_id = ?", {invoice_id});
+    });
+}
+
+QString get_internal_invoice_number(InvoiceId invoice_id)
+{
+    try {
+        const qint64 number =
+            write_history([invoice_id](Connection& db) { return assign_internal_number(db, invoice_id); });
+        return QString::number(number).rightJustified(3, '0');
+    } catch (const std::exception& error) {
+        platform::print_line("Помилка генерації внутрішнього номера: " + platform::error_text(error));
+        return "???";
+    }
+}
+
+} // namespace daybook

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "records/dates.h"
+#include "records/outlay.h"
+
+/// The stored invoices. A database error is thrown unless a function says otherwise; an id that matches no
+/// invoice is no error.
+namespace daybook {
+
+/// Creates the history database, or brings it up to date.
+void init_daybook();
+
+/// The invoices of a period, newest first. `search_query` holds keywords separated by "," or ";". Each must
+/// occur, in any case, in the patient, number, clinic, doctor, e-mail address, technician or notes; "%" and
+/// "_" are wildcards.
+QList<records::StoredInvoice>
+get_filtered_history(const records::Period& period = {}, const QString& search_query = {},
+                     records::PaymentFilter payment_status = records::PaymentFilter::All);
+
+/// In the order they were written.
+QList<records::WorkItem> get_invoice_items(records::InvoiceId invoice_id);
+QList<records::TechnicianJob> get_technician_jobs(records::InvoiceId invoice_id);
+
+void update_paid_status(records::InvoiceId invoice_id, bool new_status);
+void update_delivery_status(records::InvoiceId invoice_id, bool new_status);
+
+/// A failure is printed and gives false.
+bool mark_as_sent(records::InvoiceId invoice_id);
+
+/// Deletes the invoice with its items, its jobs and its internal number.
+void delete_invoice_record(records::InvoiceId invoice_id);
+
+/// The number on the invoice's technician sheet, "001" and up, given out when it is first asked for.
+/// A failure is printed and gives "???".
+QString get_internal_invoice_number(records::InvoiceId invoice_id);
+
+} // namespace daybook

@@ -1,0 +1,38 @@
+#include "daybook/sql.h"
+
+namespace daybook {
+
+void Conditions::add(const QString& condition, const database::Values& parameters)
+{
+    sql += " AND (" + condition + ')';
+    values += parameters;
+}
+
+void Conditions::add_period(const records::Period& period)
+{
+    // The plain comparison lets the index find the rows; date() keeps out a text that is no date.
+    if (period.start.isValid()) {
+        const QString first_day = records::format_stored_date(period.start);
+        add("date >= ? AND date(date) >= ?", {first_day, first_day});
+    }
+    if (period.end.isValid()) {
+        // "~" sorts after whatever may follow the day.
+        const QString last_day = records::format_stored_date(period.end);
+        add("date < ? AND date(date) <= ?", {QString(last_day + '~'), last_day});
+    }
+}
+
+records::TechnicianJob read_job(const Row& row)
+{
+    return {
+        .id = row.integer(0),
+        .invoice_id = row.integer(1),
+        .tech_name = row.text(2),
+        .process = row.text(3),
+        .qty = static_cast<int>(row.integer(4)),
+        .price = row.real(5),
+        .is_paid_to_tech = row.flag(6),
+    };
+}
+
+} // namespace daybook

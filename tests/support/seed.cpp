@@ -1,0 +1,89 @@
+#include "support/seed.h"
+
+#include "config/config.h"
+#include "database/clinic_names.h"
+#include "database/invoices.h"
+#include "database/schema.h"
+#include "daybook/history.h"
+#include "support/sql.h"
+
+#include <algorithm>
+
+namespace support {
+
+void seed_profile(const database::ProfileTexts& changes)
+{
+    using enum database::ProfileField;
+    database::ProfileTexts texts{
+        {Name, "Bright Lab"}, {Address, "5 Harbour Rd"},  {Phone, "555-0100"}, {Email, "lab@bright.test"},
+        {Password, "secret"}, {Payment, "Bank transfer"}, {Language, "en"},    {Technicians, "Anna, Ivan"},
+    };
+    texts.insert(changes);
+    database::save_profile_texts(texts);
+}
+
+QList<PriceRow> sample_prices()
+{
+    return {{"Crown", 150, "Dr. Adams", "adams@clinic.test"},
+            {"Inlay", 90.5, "Dr. Brown", "brown@clinic.test"},
+            {"Repair", 40}};
+}
+
+void seed_clinic(const QString& name, const QList<PriceRow>& rows, const QString& address)
+{
+    const QString table = database::quoted(database::table_name_of(name));
+    database::get_safe_db_connection(config::paths().DB_PATH, [&](database::Connection& db) {
+        db.run("CREATE TABLE " + table + R"sql( (id INTEGER, "Work" TEXT, "Unit Price (USD)" REAL,
+               "Address" TEXT, "Doctor" TEXT, "Doctor Email" TEXT))sql");
+        database::Query insert = db.query("INSERT INTO " + table + " VALUES (?, ?, ?, ?, ?, ?)");
+        for (int id = 0; const PriceRow& row : rows)
+            insert.run({id++, row.work, row.price, address, row.doctor, row.doctor_email});
+    });
+}
+
+void seed_processes(const QList<ProcessRow>& rows)
+{
+    database::get_safe_db_connection(config::paths().DB_PATH, [&rows](database::Connection& db) {
+        db.run("CREATE TABLE IF NOT EXISTS Tech_Processes "
+               "(id INTEGER PRIMARY KEY AUTOINCREMENT, technician TEXT, process_name TEXT, price REAL)");
+        for (const ProcessRow& row : rows) {
+            db.run("INSERT INTO Tech_Processes (technician, process_name, price) VALUES (?, ?, ?)",
+                   {row.technician, row.process, row.price});
+        }
+    });
+}
+
+records::InvoiceDraft sample_draft()
+{
+    return {
+        .clinic_info = {"Smile Clinic", "1 Main St"},
+        .doctor = "Dr. Adams",
+        .doctor_email = "adams@clinic.test",
+        .patient = "John Doe",
+        .total = 340,
+        .items = {{"Crown", "8-9", {{8, "C"}, {9, "C"}}, 2, 150, 300, R"({"body": "A2"})"},
+                  {.name = "Repair", .price = 40, .total = 40}},
+        .technician = "Anna",
+    };
+}
+
+records::InvoiceDraft distributed(records::InvoiceDraft draft, const records::Distribution& rows)
+{
+    draft.technician = records::format_technician_text(rows);
+    draft.tech_data = rows;
+    return draft;
+}
+
+records::StoredInvoice seed_invoice(const records::InvoiceDraft& draft, const InvoiceState& state)
+{
+    const records::InvoiceIdentity saved = database::save_to_history(draft).value();
+    const QString date = state.date.isEmpty() ? saved.date : state.date;
+    history_sql("UPDATE invoices SET date = ?, paid = ?, is_sent = ?, is_delivered = ? WHERE id = ?",
+                {date, state.paid, state.is_sent, state.is_delivered, saved.id});
+
+    const QDate day = records::parse_stored_date(date);
+    const auto invoices = daybook::get_filtered_history({day, day});
+    return *std::ranges::find(invoices, saved.id, &records::StoredInvoice::id);
+}
+
+} // namespace support
