@@ -14,11 +14,6 @@ const QStringList& protected_tables()
     return names;
 }
 
-bool belongs_to_sqlite(const QString& table_name)
-{
-    return sqlite3_strlike("sqlite_%", qUtf8Printable(table_name), 0) == 0;
-}
-
 } // namespace
 
 QString table_name_of(const QString& clinic_name)
@@ -29,6 +24,11 @@ QString table_name_of(const QString& clinic_name)
 QString clinic_name_of(const QString& table_name)
 {
     return QString(table_name).replace('_', ' ');
+}
+
+bool belongs_to_sqlite(const QString& table_name)
+{
+    return sqlite3_strlike("sqlite_%", qUtf8Printable(table_name), 0) == 0;
 }
 
 bool is_protected_table(const QString& table_name)

@@ -12,6 +12,9 @@ inline constexpr auto kProcessesTable = "Tech_Processes";
 QString table_name_of(const QString& clinic_name);
 QString clinic_name_of(const QString& table_name);
 
+/// A name that begins like those of SQLite's own tables.
+bool belongs_to_sqlite(const QString& table_name);
+
 /// One of the program's own table names, case included.
 bool is_protected_table(const QString& table_name);
 

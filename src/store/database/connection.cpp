@@ -42,7 +42,7 @@ Query Connection::query(const QString& sql, const Values& values)
 {
     // On a full disk SQLite drops the whole transaction. Whoever caught that error and went on would store
     // the rest of the work without its beginning.
-    if (open_scopes_ > 0 && sqlite3_get_autocommit(database_->getHandle()))
+    if (transaction_lost())
         throw platform::Error("the transaction was rolled back after an error");
     return {*database_, sql, values};
 }
@@ -65,6 +65,11 @@ std::optional<qint64> Connection::integer(const QString& sql, const Values& valu
     if (first == Query::end() || (*first).is_null(0))
         return std::nullopt;
     return (*first).integer(0);
+}
+
+bool Connection::transaction_lost() const
+{
+    return open_scopes_ > 0 && sqlite3_get_autocommit(database_->getHandle());
 }
 
 void Connection::begin(Access access)

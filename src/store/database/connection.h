@@ -60,6 +60,9 @@ public:
         return complete(work, "RELEASE work", "ROLLBACK TO work; RELEASE work");
     }
 
+    /// Whether SQLite has dropped the open transaction as a whole, as it does on a full disk.
+    bool transaction_lost() const;
+
     /// For what SQL cannot say, such as the online backup. The caller links SQLiteCpp itself.
     SQLite::Database& native() { return *database_; }
 

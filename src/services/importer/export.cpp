@@ -1,0 +1,47 @@
+#include "importer/importer.h"
+
+#include "config/config.h"
+#include "database/user_tables.h"
+#include "importer/layout.h"
+#include "platform/error.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace importer {
+namespace {
+
+/// A clinic is never shortened or left out to fit: the next import would remove it.
+void check_sheet_name(const QString& name, const QList<xlsx::Sheet>& earlier, const i18n::Translator& t)
+{
+    const auto has_the_name = [&](const xlsx::Sheet& sheet) {
+        return xlsx::is_same_sheet_name(sheet.table.name, name);
+    };
+    if (!xlsx::is_valid_sheet_name(name) || std::ranges::any_of(earlier, has_the_name))
+        throw platform::Error(t("export_invalid_name", {{"name", name}}));
+}
+
+} // namespace
+
+records::Outcome export_to_excel()
+{
+    const i18n::Translator t{database::get_my_info().preferences.language};
+    if (!QFile::exists(config::paths().DB_PATH))
+        return {false, t("export_db_not_found")};
+
+    try {
+        QList<xlsx::Sheet> sheets;
+        for (const records::Table& table : database::read_exported_tables()) {
+            const xlsx::Sheet sheet = sheet_from_table(table);
+            check_sheet_name(sheet.table.name, sheets, t);
+            sheets.append(sheet);
+        }
+        xlsx::write_sheets(config::paths().EXCEL_FILE_PATH, sheets);
+        return {true, t("export_success", {{"count", QString::number(sheets.size())}})};
+    } catch (const std::exception& error) {
+        return {false, t("export_critical_error", {{"error", platform::error_text(error)}})};
+    }
+}
+
+} // namespace importer

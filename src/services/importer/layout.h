@@ -1,0 +1,26 @@
+#pragma once
+
+#include "database/profile.h"
+#include "importer/xlsx/writer.h"
+
+/// How the tables of the directory database look as sheets, and what a sheet becomes in the database.
+namespace importer {
+
+inline constexpr auto kProfileSheet = "My Info";
+
+/// Without row numbers, secrets and local settings; formatted unless it is the profile.
+xlsx::Sheet sheet_from_table(const records::Table& table);
+
+/// The first row of the profile sheet, which must have one.
+database::ProfileTexts profile_from_sheet(const records::Table& sheet);
+
+/// The sheet under its table's name, with tidied headers and values and without the rows that lack a work.
+records::Table table_from_sheet(const records::Table& sheet);
+
+/// Whether the table has the two columns without which it is no price list.
+bool is_price_list(const records::Table& table);
+
+/// Adds, empty, each column of a price list that the table lacks.
+records::Table with_standard_columns(records::Table table);
+
+} // namespace importer

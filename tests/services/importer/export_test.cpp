@@ -1,0 +1,116 @@
+#include "directory.h"
+#include "importer/importer.h"
+#include "peer.h"
+#include "platform/files.h"
+#include "support/full_disk.h"
+
+#include <QDir>
+
+namespace {
+
+using importer::export_to_excel;
+using records::Outcome;
+using support::directory_sql;
+using testing::ElementsAre;
+
+class Export : public Directory {
+protected:
+    /// The message of an export that must fail without touching the workbook.
+    static std::string failure(const std::function<Outcome()>& run = export_to_excel)
+    {
+        const QByteArray before = platform::read_file(config::paths().EXCEL_FILE_PATH);
+        const Outcome outcome = run();
+        EXPECT_FALSE(outcome.success);
+        EXPECT_TRUE(platform::read_file(config::paths().EXCEL_FILE_PATH) == before);
+        EXPECT_THAT(outcome.message.toStdString(), testing::StartsWith("Export Error: "));
+        return outcome.message.toStdString();
+    }
+};
+
+TEST_F(Export, WritesAFormattedSheetForEachClinicAndNoSecrets)
+{
+    EXPECT_EQ(export_to_excel(), (Outcome{true, "Successfully exported 3 tables (Formatting applied)."}));
+
+    EXPECT_THAT(
+        openpyxl(R"py(
+        for sheet in load():
+            print(sheet.title, *rows(sheet), sep='\n')
+    )py"),
+        ElementsAre("Sheet1", "My Info",
+                    "['My Name', 'My Address', 'My Phone', 'My Email', 'Payment Method', 'technicians']",
+                    "['Lab', '1 Main St', '0501', 'lab@bright.test', 'Cash', 'Anna, Ivan']", "Bright Smile",
+                    "['Work', 'Unit Price', 'Address', 'Doctor', 'Doctor Email']",
+                    "['Crown', 150, '2 High St', 'Dr. Lee', 'lee@clinic.test']",
+                    "['=Inlay', 99.95, '2 High St', None, None]", "Добрий Зуб",
+                    "['Work', 'Unit Price', 'Address', 'Doctor', 'Doctor Email', 'Note']",
+                    "['Вінір', 1200, 'Київ', 'Іваненко', None, '007']"));
+    EXPECT_THAT(openpyxl(R"py(
+        for sheet in load()['My Info'], load()['Добрий Зуб']:
+            print([column.width for column in sheet.column_dimensions.values()])
+            print(*[{(cell.font.name, cell.font.sz, cell.font.b) for cell in row} for row in sheet])
+        print('hunter2' in str(entries()), 'smtp' in str(entries()))
+    )py"),
+                ElementsAre("[]", "{('Calibri', 11.0, False)} {('Calibri', 11.0, False)}",
+                            "[45.0, 24.0, 50.0, 25.0, 30.0, 20.0]",
+                            "{('Arial', 13.0, True)} {('Arial', 13.0, False)}", "False False"));
+}
+
+TEST_F(Export, ComesBackUnchangedThroughAnImport)
+{
+    openpyxl("save({'Bright Smile': [['Work', 'Unit Price']] + [['Stale', 1]] * 9, 'Clinics': [['mine']]})");
+    const QString lists = R"sql(SELECT Work, "Unit Price (USD)", Address, Doctor, "Doctor Email" FROM )sql";
+    const auto contents = [&] {
+        return directory_sql(lists + "Bright_Smile") + directory_sql(lists + "Добрий_Зуб")
+               + directory_sql("SELECT * FROM My_Info");
+    };
+    const QStringList before = contents();
+
+    ASSERT_TRUE(export_to_excel().success);
+    directory_sql("DROP TABLE Bright_Smile");
+    directory_sql("DELETE FROM Добрий_Зуб");
+    directory_sql("UPDATE My_Info SET technicians = ''");
+    ASSERT_TRUE(importer::migrate_all_sheets().success);
+
+    EXPECT_EQ(contents(), before);
+    EXPECT_THAT(openpyxl("print(load().sheetnames)"),
+                ElementsAre("['Bright Smile', 'Clinics', 'My Info', 'Добрий Зуб']"));
+}
+
+TEST_F(Export, RefusesAClinicThatCannotHaveASheet)
+{
+    directory_sql("CREATE TABLE " + QString(31, u'ж') + " (Work)");
+    ASSERT_TRUE(export_to_excel().success);
+
+    for (const QString& name : {QString(32, u'ж'), QString("A/B Dental"), QString("[1]"), QString("Smiths'"),
+                                QString("добрий зуб")}) {
+        const QString table = '"' + QString(name).replace(' ', '_') + '"';
+        directory_sql("CREATE TABLE " + table + " (Work)");
+        EXPECT_THAT(failure(), testing::HasSubstr('\'' + name.toStdString() + '\''));
+        directory_sql("DROP TABLE " + table);
+    }
+}
+
+TEST_F(Export, AFailureLeavesTheWorkbookAsItWas)
+{
+    const auto on_full_disk = [] {
+        const support::FullDisk disk(50'000);
+        return export_to_excel();
+    };
+    openpyxl("import os; save({'Notes': [[os.urandom(999).hex()] for _ in range(99)]})");
+    EXPECT_THAT(failure(on_full_disk), testing::HasSubstr("Sample.xlsx"));
+    EXPECT_THAT(QDir(config::paths().BASE_DIR).entryList({"Sample*"}), ElementsAre("Sample.xlsx"));
+
+    openpyxl("open(path, 'r+').truncate(3000)");
+    failure();
+}
+
+TEST_F(Export, ReportsADatabaseThatCannotBeMade)
+{
+    QFile::remove(config::paths().DB_PATH);
+    QFile::link(lab_.scratch("gone/directory.db"), config::paths().DB_PATH);
+
+    EXPECT_EQ(export_to_excel(), (Outcome{false, "Database file not found."}));
+    EXPECT_FALSE(QFile::exists(config::paths().EXCEL_FILE_PATH));
+}
+
+} // namespace

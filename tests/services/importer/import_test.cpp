@@ -1,0 +1,196 @@
+#include "database/clinics.h"
+#include "directory.h"
+#include "i18n/i18n.h"
+#include "importer/importer.h"
+#include "peer.h"
+#include "support/full_disk.h"
+
+#include <QDir>
+
+namespace {
+
+using importer::migrate_all_sheets;
+using records::Outcome;
+using support::directory_sql;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Import : public Directory {
+protected:
+    static QStringList successful_log()
+    {
+        const Outcome outcome = migrate_all_sheets();
+        EXPECT_TRUE(outcome.success);
+        return outcome.message.split('\n');
+    }
+
+    static void expect_critical_error(const std::function<Outcome()>& run = migrate_all_sheets)
+    {
+        const QStringList before = dump();
+        const Outcome outcome = run();
+        EXPECT_FALSE(outcome.success);
+        EXPECT_THAT(
+            outcome.message.toStdString(),
+            testing::MatchesRegex("Critical Error: .+\nPlease close the Excel file before importing."));
+        EXPECT_EQ(dump(), before);
+    }
+
+    static QFileInfoList backups()
+    {
+        return QDir(config::paths().BACKUP_DIR).entryInfoList({"Backup_Dental*"});
+    }
+};
+
+TEST_F(Import, MirrorsTheWorkbook)
+{
+    openpyxl(R"py(save({
+        'Sheet1': [['Work', 'Unit Price'], ['Ignored', 1]],
+        'Bright Smile': [
+            [' Work ', 'Unit Price', 'Address', 'Doctor', 'Doctor Email'],
+            ['Bridge', 300, 12, 'Doctor:  Dr. Ray ', 'nan'],
+            [None, 5, 'no work'],
+            [],
+            ['Post', '12.5', None, 'doctor: Kim'],
+            ['Gift', 'ask']],
+        'My Info': [
+            ['My Phone', ' My Name', 'Technicians', 'My Password', 'language', 'Payment Method'],
+            [380501234567, 'New Lab', 'Olha', 'stolen', 'uk', None],
+            ['second', 'row']],
+        'Notes': [['Work'], ['Call the bank']],
+        'Clinics': [['Name'], ['x']], 'dnt': [['Name'], ['x']],
+    }))py");
+
+    EXPECT_THAT(successful_log(), ElementsAre("🗑️ Deleted: 'Добрий Зуб' (Not found in Excel).",
+                                              "✅ Bright Smile: 3 items imported.",
+                                              "✅ My Info: Updated (Local settings preserved).",
+                                              "⚠️ Sheet 'Notes': Missing 'Work' or 'Price'. Skipped."));
+    EXPECT_THAT(table_names(), ElementsAre("Bright_Smile", "My_Info", "Tech_Processes"));
+    EXPECT_THAT(directory_sql("SELECT * FROM Bright_Smile"),
+                ElementsAre("0|Bridge|300.0|12|Dr. Ray|", "1|Post|12.5||doctor: Kim|", "2|Gift|ask|||"));
+    EXPECT_THAT(directory_sql("SELECT * FROM My_Info"),
+                ElementsAre("New Lab||380501234567||hunter2||€|en|ISO|smtp.bright.test|587|0|Olha"));
+}
+
+TEST_F(Import, KeepsExtraColumnsAndAddsMissingStandardOnes)
+{
+    directory_sql("DELETE FROM My_Info");
+    openpyxl(R"py(save({
+        'My Info': [['Technicians', 'technicians'], ['Wrong', 'Right']],
+        'The "Best"); --': [['Unit Price', 'Unit Price (USD)', 'Work', 'address', 'a "b"', 'Amount'], [1, 2, 'Cap']],
+    }))py");
+    successful_log();
+
+    EXPECT_THAT(
+        directory_sql("SELECT name || ' ' || type FROM pragma_table_info(?)", {R"x(The_"Best");_--)x"}),
+        ElementsAre("id INTEGER", "Unit Price REAL", "Unit Price (USD) REAL", "Work TEXT", "address TEXT",
+                    R"(a "b" TEXT)", "Amount REAL", "Doctor TEXT", "Doctor Email TEXT"));
+    EXPECT_THAT(database::get_clinic_full_data(R"x(The "Best"); --)x").prices, testing::SizeIs(1));
+    EXPECT_THAT(directory_sql("SELECT technicians FROM My_Info"), ElementsAre("Right"));
+}
+
+TEST_F(Import, LeavesTheTablesOfSheetsWithoutDataAlone)
+{
+    openpyxl("save({'My Info': [['My Name']], 'Bright Smile': [['Work', 'Unit Price']], 'Добрий_Зуб': []})");
+    const QStringList before = dump();
+
+    EXPECT_THAT(successful_log(), ElementsAre("Data is up to date."));
+    EXPECT_EQ(dump(), before);
+}
+
+TEST_F(Import, FailedAndRefusedSheetsKeepTheirOldRows)
+{
+    openpyxl(R"py(
+        prices = [['Work', 'Unit Price'], ['Cap', 1]]
+        save({'My Info': [], 'Bright Smile': [['id', 'Work', 'Unit Price'], [1, 'Cap', 1]], 'my_info': prices,
+              'TECH PROCESSES': prices, 'Tech_Processes': prices, 'Invoices': prices, 'SQLite 3': prices,
+              'Добрий Зуб': [['Work', 'Unit Price'], [None, 1]]})
+    )py");
+    const QString kept = "SELECT * FROM My_Info, Bright_Smile, Tech_Processes";
+    const QStringList before = directory_sql(kept);
+
+    EXPECT_THAT(successful_log(),
+                ElementsAre("❌ Error in sheet 'Bright Smile': duplicate column name: id",
+                            "❌ Error in sheet 'my_info': This name is reserved.",
+                            "❌ Error in sheet 'TECH PROCESSES': This name is reserved.",
+                            "❌ Error in sheet 'Tech_Processes': The column 'technician' is missing.",
+                            "❌ Error in sheet 'Invoices': This name is reserved.",
+                            "❌ Error in sheet 'SQLite 3': This name is reserved.",
+                            "✅ Добрий Зуб: 0 items imported."));
+    EXPECT_EQ(directory_sql(kept), before);
+    EXPECT_THAT(directory_sql("SELECT * FROM Добрий_Зуб"), IsEmpty());
+}
+
+TEST_F(Import, ChangesNothingWhenOnlyFailuresRemain)
+{
+    openpyxl("save({'My Info': [], 'Bright Smile': [['Work', 'Unit Price', 'work'], ['Cap', 1, 'x']]})");
+    const QStringList before = dump();
+
+    EXPECT_EQ(migrate_all_sheets(),
+              (Outcome{false, "❌ Error in sheet 'Bright Smile': duplicate column name: work"}));
+    EXPECT_EQ(dump(), before);
+}
+
+TEST_F(Import, TakesTheTechniciansProcesses)
+{
+    openpyxl("save({'My Info': [], 'Tech Processes': [['technician', 'process_name', 'price'], ['Ivan', "
+             "'Glazing', 7.5]]})");
+
+    EXPECT_EQ(successful_log().last(), "✅ Tech Processes: 1 items imported.");
+    EXPECT_THAT(directory_sql("SELECT * FROM Tech_Processes"), ElementsAre("0|Ivan|Glazing|7.5"));
+}
+
+TEST_F(Import, NamesAMissingWorkbookInTheLaboratorysLanguage)
+{
+    EXPECT_EQ(migrate_all_sheets(), (Outcome{false, "System Error: 'Sample.xlsx'"}));
+    EXPECT_THAT(backups(), IsEmpty());
+
+    directory_sql("UPDATE My_Info SET language = 'uk'");
+    EXPECT_EQ(migrate_all_sheets().message, i18n::get_t("system_error") + ": 'Sample.xlsx'");
+}
+
+TEST_F(Import, BrokenWorkbooksChangeNothing)
+{
+    const QStringList damages{
+        "save({'My Info': [['My Name'], ['x']]})",
+        "save({'my info': [], 'Sheet1': []})",
+        "open(path, 'w')",
+        "open(path, 'w').write('Work;Unit Price')",
+        "open(path, 'r+').truncate(3000)",
+        "file = open(path, 'r+b'); file.seek(zipfile.ZipFile(path).getinfo(sheet).header_offset + 99); "
+        "file.write(b'!!')",
+        "patch({'_rels/.rels': None})",
+        "patch({'xl/workbook.xml': '<document/>'})",
+        "patch({sheet: None})",
+        "patch({sheet: entries()[sheet][:-30]})",
+        R"(patch({sheet: sheet_xml('<row><c t="s"><v>99</v></c></row>')}))",
+        R"(patch({sheet: sheet_xml('<row><c r="ZZZZZZZZZZZZZZZZ1"><v>1</v></c></row>')}))",
+        "cell = '<c><v>1</v></c>'; patch({sheet: sheet_xml(f'<row>{cell * 9000}</row>' + "
+        "f'<row>{cell}</row>' * 9000)})",
+        "patch({'xl/media/bomb': bytes(257 << 20)})",
+    };
+    for (const QString& damage : damages) {
+        SCOPED_TRACE(damage.toStdString());
+        openpyxl("save({'My Info': [['My Name'], ['x']], 'New': [['Work', 'Unit Price'], ['Cap', 1]]})\n"
+                 "sheet = 'xl/worksheets/sheet2.xml'\n"
+                 + damage);
+        expect_critical_error();
+    }
+}
+
+TEST_F(Import, AFullDiskChangesNothing)
+{
+    // The smaller list fails at the commit; the larger outgrows SQLite's cache and fails among its rows.
+    for (const int rows : {100, 1000}) {
+        openpyxl(QString(R"py(
+            header = [['Work', 'Unit Price']]
+            save({'My Info': [['My Name'], ['x']], 'Large': header + [['w' * 4000, 1]] * %1, 'Last': header + [['Cap', 1]]})
+        )py")
+                     .arg(rows));
+        expect_critical_error([] {
+            const support::FullDisk disk(200'000);
+            return migrate_all_sheets();
+        });
+    }
+}
+
+} // namespace
