@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QThreadPool>
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+namespace ui {
+
+/// What a piece of background work threw.
+struct Failure {
+    QString text;
+    std::exception_ptr error;
+
+    template <typename Exception>
+    bool is() const
+    {
+        try {
+            std::rethrow_exception(error);
+        } catch (const Exception&) {
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+};
+
+/// Runs work on other threads and reports back on the window's. Work that has started always completes:
+/// the destructor waits for it.
+class Background : public QObject {
+public:
+    using Report = std::function<void(const std::optional<Failure>&)>;
+
+    void run(std::function<void()> work, Report report);
+
+    /// No work is running or waiting to be reported.
+    bool is_idle() const { return unreported_ == 0; }
+
+private:
+    QThreadPool pool_;
+    int unreported_ = 0;
+};
+
+/// Runs `work` here and now, and returns what it threw.
+std::optional<Failure> attempt(const std::function<void()>& work);
+
+} // namespace ui

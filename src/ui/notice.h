@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace ui {
+
+/// A message or a question in a dialog. Icons go by their names in the icon font and colours by their
+/// names in Colors.qml; an empty one is the default.
+struct Notice {
+    struct Paragraph {
+        QString text;
+        int size = 14;
+        bool bold = false;
+        QString color;
+        bool rule_above = false;
+    };
+
+    QString tag;
+    QString icon;
+    QString icon_color;
+    QString title;
+    QString title_color;
+    QList<Paragraph> paragraphs;
+    int width = 400;
+
+    QString cancel_text; ///< Empty for a message, which has one button only.
+    QString accept_text;
+    QString accept_color; ///< Of the caption.
+    QString accept_fill;  ///< Makes it a raised button.
+
+    std::function<void()> on_accept;
+    std::function<void()> on_dismiss; ///< Cancel, Esc or a click outside.
+};
+
+} // namespace ui

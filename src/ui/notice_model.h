@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/dialog_model.h"
+#include "ui/list_model.h"
+
+namespace ui {
+
+/// Shows a `Notice`, and calls exactly one of its two handlers once it has closed.
+class NoticeModel : public DialogModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the page")
+    Q_PROPERTY(QString icon READ icon CONSTANT)
+    Q_PROPERTY(QString icon_color READ icon_color CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString title_color READ title_color CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* paragraphs READ paragraphs CONSTANT)
+    Q_PROPERTY(int width READ width CONSTANT)
+    Q_PROPERTY(QString cancel_text READ cancel_text CONSTANT)
+    Q_PROPERTY(QString accept_text READ accept_text CONSTANT)
+    Q_PROPERTY(QString accept_color READ accept_color CONSTANT)
+    Q_PROPERTY(QString accept_fill READ accept_fill CONSTANT)
+
+public:
+    NoticeModel(Page& page, Notice notice);
+
+    QString icon() const { return notice_.icon; }
+    QString icon_color() const { return notice_.icon_color; }
+    QString title() const { return notice_.title; }
+    QString title_color() const { return notice_.title_color; }
+    QAbstractItemModel* paragraphs() { return &paragraphs_; }
+    int width() const { return notice_.width; }
+    QString cancel_text() const { return notice_.cancel_text; }
+    QString accept_text() const { return notice_.accept_text; }
+    QString accept_color() const { return notice_.accept_color; }
+    QString accept_fill() const { return notice_.accept_fill; }
+
+    Q_INVOKABLE void accept();
+
+private:
+    using Paragraph = Notice::Paragraph;
+
+    Notice notice_;
+    bool accepted_ = false;
+    ListModel<Paragraph> paragraphs_{
+        {"text", &Paragraph::text},
+        {"size", &Paragraph::size},
+        {"bold", &Paragraph::bold},
+        {"color_name", &Paragraph::color},
+        {"rule_above", &Paragraph::rule_above},
+    };
+};
+
+} // namespace ui

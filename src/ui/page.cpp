@@ -1,0 +1,153 @@
+#include "ui/page.h"
+
+#include "platform/console.h"
+#include "ui/date_picker_model.h"
+#include "ui/notice_model.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace ui {
+
+Page::Page()
+    : engine_(std::make_unique<QQmlEngine>())
+{
+    // The same crisp glyphs and coloured emoji with and without OpenGL.
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+    engine_->addImportPath("qrc:/qt/qml");
+    shell_ = create_qml(*engine_, "Labrevo/Ui/Shell", {});
+    connect(shell_.get(), SIGNAL(backRequested()), this, SIGNAL(back_requested()));
+}
+
+Page::~Page()
+{
+    close_dialogs();
+}
+
+QQuickWindow& Page::window() const
+{
+    return static_cast<QQuickWindow&>(*shell_);
+}
+
+void Page::set_preferences(const records::Preferences& preferences)
+{
+    const records::Preferences before = std::exchange(preferences_, preferences);
+    if (before.language != preferences.language) {
+        translation_.set_language(preferences.language);
+        engine_->retranslate();
+    }
+    if (before != preferences)
+        emit preferences_changed();
+}
+
+QString Page::t(const QString& key, const i18n::Placeholders& values) const
+{
+    return i18n::Translator{preferences_.language}(key, values);
+}
+
+void Page::set_base_view(View view)
+{
+    base_view_ = show_view(std::move(view), "base_place");
+}
+
+void Page::set_top_view(View view)
+{
+    top_view_ = show_view(std::move(view), "top_place");
+}
+
+std::unique_ptr<Scene> Page::show_view(View view, const char* place)
+{
+    return std::make_unique<Scene>(*engine_, std::move(view), shell_->property(place).value<QQuickItem*>());
+}
+
+void Page::go(const QString& route)
+{
+    // Queued, because the caller is usually a handler of the very view that is about to be destroyed.
+    const auto change_route = [this, route] {
+        close_dialogs();
+        top_view_.reset();
+        route_ = route;
+        guarded([this] { emit route_changed(); });
+    };
+    QMetaObject::invokeMethod(this, change_route, Qt::QueuedConnection);
+}
+
+void Page::open_dialog(std::unique_ptr<DialogModel> model)
+{
+    dialogs_.removeAll(nullptr);
+    for (const Scene* earlier : QList(dialogs_)) {
+        if (earlier->root().objectName() == model->tag())
+            QMetaObject::invokeMethod(&earlier->root(), "close");
+    }
+
+    guarded([&] {
+        const DialogModel* dialog = model.get();
+        auto* scene = new Scene(*engine_, {dialog->source(), std::move(model)}, window().contentItem());
+        scene->setParent(this);
+        dialogs_.append(scene);
+
+        QObject* popup = &scene->root();
+        popup->setObjectName(dialog->tag());
+        connect(dialog, SIGNAL(close_requested()), popup, SLOT(close()));
+        connect(popup, SIGNAL(closed()), dialog, SIGNAL(closed()));
+        connect(dialog, &DialogModel::closed, scene, &QObject::deleteLater);
+        QMetaObject::invokeMethod(popup, "open");
+    });
+}
+
+void Page::close_dialogs()
+{
+    dialogs_.removeAll(nullptr);
+    for (const Scene* dialog : std::exchange(dialogs_, {})) {
+        // Taken away unanswered: whoever asked is going too.
+        dialog->root().disconnect(SIGNAL(closed()));
+        delete dialog;
+    }
+}
+
+void Page::show_notice(Notice notice)
+{
+    open_dialog(std::make_unique<NoticeModel>(*this, std::move(notice)));
+}
+
+void Page::pick_date(const QString& tag, QDate day, std::function<void(QDate)> on_picked)
+{
+    open_dialog(std::make_unique<DatePickerModel>(*this, tag, day, std::move(on_picked)));
+}
+
+void Page::show_snack(const QString& text, const QString& color)
+{
+    QMetaObject::invokeMethod(shell_.get(), "show_snack", Q_ARG(QString, text), Q_ARG(QString, color));
+}
+
+void Page::show_db_error(const Failure& failure)
+{
+    platform::print_line("Database error: " + failure.text);
+    show_error(t("db_error"));
+}
+
+void Page::run_in_background(const QObject* context, std::function<void()> work, std::function<void()> done,
+                             FailureHandler failed)
+{
+    background_->run(std::move(work), [this, context = QPointer(context), done = std::move(done),
+                                       failed = std::move(failed)](const std::optional<Failure>& failure) {
+        if (failure && context && failed)
+            guarded([&] { failed(*failure); });
+        else if (failure)
+            show_db_error(*failure);
+        else if (context)
+            guarded(done);
+    });
+}
+
+void Page::guarded(const std::function<void()>& action)
+{
+    if (const auto failure = attempt(action)) {
+        const QString message = t("system_error") + ": " + failure->text;
+        platform::print_line(message);
+        show_error(message);
+    }
+}
+
+} // namespace ui

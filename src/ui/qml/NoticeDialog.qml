@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Layouts
+import Labrevo.Ui
+
+Dialog {
+    id: root
+
+    required property NoticeModel model
+
+    title: root.model.title
+    title_color: Colors.named(root.model.title_color, Colors.text)
+    icon_name: root.model.icon
+    icon_color: Colors.named(root.model.icon_color, Colors.muted_text)
+    content_width: root.model.width
+
+    Repeater {
+        model: root.model.paragraphs
+
+        ColumnLayout {
+            id: paragraph
+
+            required property string text
+            required property int size
+            required property bool bold
+            required property string color_name
+            required property bool rule_above
+
+            spacing: 10
+
+            Divider {
+                visible: paragraph.rule_above
+            }
+            Label {
+                Layout.fillWidth: true
+                text: paragraph.text
+                size: paragraph.size
+                bold: paragraph.bold
+                color: Colors.named(paragraph.color_name, Colors.text)
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
+    actions: [
+        TextButton {
+            objectName: "cancel_btn"
+            visible: root.model.cancel_text !== ""
+            caption: root.model.cancel_text
+            onClicked: root.close()
+        },
+        Button {
+            objectName: "accept_btn"
+            // Enter closes a message, but never answers a question by accident.
+            focus: root.model.cancel_text === ""
+            caption: root.model.accept_text
+            fill: Colors.named(root.model.accept_fill, Colors.transparent)
+            text_color: Colors.named(root.model.accept_color, fill.a > 0 ? Colors.white : Colors.primary)
+            onClicked: root.model.accept()
+        }
+    ]
+}

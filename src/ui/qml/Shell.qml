@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Templates as T
+import Labrevo.Ui
+
+// The window; ui::Page puts the views into its two places.
+Window {
+    id: root
+
+    readonly property alias base_place: base_item
+    readonly property alias top_place: top_item
+    readonly property bool covered: top_item.children.length > 0
+
+    signal backRequested
+
+    function show_snack(text: string, color_name: string): void {
+        snack_bar.show(text, color_name);
+    }
+
+    width: 1366
+    height: 900
+    minimumWidth: 1100
+    minimumHeight: 700
+    color: Colors.white
+    visible: true
+
+    // Disabled as well as hidden, or a field under the top view would keep the keyboard.
+    Item {
+        id: base_item
+        anchors.fill: parent
+        visible: !root.covered
+        enabled: !root.covered
+    }
+
+    Item {
+        id: top_item
+        anchors.fill: parent
+    }
+
+    SnackBar {
+        id: snack_bar
+        parent: root.T.Overlay.overlay
+        y: root.height - snack_bar.height
+        z: 1000
+        width: root.width
+    }
+
+    Shortcut {
+        sequence: "Alt+Left"
+        enabled: root.covered
+        onActivated: root.backRequested()
+    }
+}

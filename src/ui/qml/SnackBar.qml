@@ -1,0 +1,36 @@
+import QtQuick
+import Labrevo.Ui
+
+// A passing message at the foot of the window. It never takes a click from what lies under it.
+Rectangle {
+    id: root
+
+    readonly property alias text: label.text
+
+    function show(text: string, color_name: string): void {
+        label.text = text;
+        root.color = Colors.named(color_name, Colors.blue_grey900);
+        lifetime.restart();
+    }
+
+    objectName: "snack_bar"
+    implicitHeight: Math.max(44, label.implicitHeight + 20)
+    visible: lifetime.running
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: label.text
+
+    Label {
+        id: label
+        x: 24
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.width - 48
+        color: Colors.white
+        wrapMode: Text.Wrap
+    }
+
+    // Long enough to read.
+    Timer {
+        id: lifetime
+        interval: Math.max(4000, 80 * label.text.length)
+    }
+}

@@ -1,0 +1,17 @@
+import QtQuick
+
+// One column of a DataTable.
+QtObject {
+    property string title
+    property real width: 100
+    property int alignment: Text.AlignLeft
+    property int title_alignment: Text.AlignHCenter
+
+    // Its share of the width that is left over; with none given, all columns widen alike.
+    property real stretch: 0
+
+    // Set by the table. The span is the width in force, with the padding on both sides.
+    property real span: 0
+    property real padding: 0
+    property color line_color
+}

@@ -1,0 +1,7 @@
+import Labrevo.Ui
+
+// A flat button.
+Button {
+    fill: Colors.transparent
+    horizontalPadding: 12
+}
