@@ -1,0 +1,72 @@
+#include "daybook/history.h"
+#include "support/lab.h"
+#include "support/sql.h"
+
+namespace {
+
+using support::history_sql;
+using testing::ElementsAre;
+
+void make_old_history()
+{
+    history_sql("CREATE TABLE invoices (id INTEGER PRIMARY KEY AUTOINCREMENT, invoice_num TEXT, date TEXT, "
+                "clinic TEXT, doctor TEXT, patient TEXT, total REAL)");
+    history_sql("CREATE TABLE invoice_items (id INTEGER PRIMARY KEY AUTOINCREMENT, invoice_id INTEGER, "
+                "work_type TEXT, tooth_numbers TEXT, quantity INTEGER, price REAL, total_item REAL, "
+                "FOREIGN KEY (invoice_id) REFERENCES invoices (id) ON DELETE CASCADE)");
+    history_sql("CREATE TABLE technician_jobs (id INTEGER PRIMARY KEY AUTOINCREMENT, invoice_id INTEGER, "
+                "tech_name TEXT, qty INTEGER, remark TEXT, FOREIGN KEY(invoice_id) REFERENCES invoices(id))");
+    history_sql("INSERT INTO invoices VALUES (1, '1', '2020-01-02 10:00', 'Clinic', 'Doc', 'Pat', 30)");
+    history_sql("INSERT INTO invoice_items VALUES (1, 1, 'Crown', '8', 3, 10, 30)");
+    history_sql("INSERT INTO technician_jobs VALUES (4, 1, 'Anna', 2, 'rush'), (9, 77, 'Orphan', 1, NULL)");
+}
+
+TEST(HistorySchema, IsCreatedInItsFixedLayoutAndThenLeftAlone)
+{
+    const support::Lab lab;
+    daybook::init_daybook();
+    EXPECT_EQ(
+        history_sql("SELECT name FROM pragma_table_info('invoices')").join(' '),
+        "id invoice_num date clinic address doctor doctor_email patient total paid is_sent discount "
+        "expenses technician currency notes date_received date_tryin date_delivered is_delivered tech_data");
+    EXPECT_EQ(history_sql("SELECT name FROM sqlite_master WHERE type = 'index'").size(), 10);
+
+    const QStringList version = history_sql("PRAGMA schema_version");
+    daybook::init_daybook();
+    EXPECT_EQ(history_sql("PRAGMA schema_version"), version);
+}
+
+TEST(HistorySchema, OfAnOldFileIsUpgradedWithEveryRowKept)
+{
+    const support::Lab lab;
+    make_old_history();
+
+    testing::internal::CaptureStdout();
+    daybook::init_daybook();
+    daybook::init_daybook();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              " -> Migrating technician_jobs to support ON DELETE CASCADE...\n");
+
+    EXPECT_THAT(history_sql("SELECT * FROM technician_jobs"),
+                ElementsAre("4|1|Anna|NULL|2|0.0|0|NULL|rush", "9|77|Orphan|NULL|1|0.0|0|NULL|NULL"));
+    EXPECT_THAT(history_sql("SELECT * FROM invoice_items"), ElementsAre("1|1|Crown|8|3|10.0|30.0||{}"));
+    EXPECT_THAT(history_sql("SELECT name FROM sqlite_master WHERE name LIKE '%old'"), ElementsAre());
+    const records::StoredInvoice invoice = daybook::get_filtered_history().value(0);
+    EXPECT_EQ(invoice.technician + invoice.currency + invoice.patient, "N/A$Pat");
+
+    daybook::delete_invoice_record(1);
+    EXPECT_THAT(history_sql("SELECT id FROM technician_jobs"), ElementsAre("9"));
+}
+
+TEST(HistorySchema, StaysAsItWasWhenTheUpgradeFails)
+{
+    const support::Lab lab;
+    make_old_history();
+    history_sql("CREATE TABLE idx_invoice_delivered (in_the_way)");
+    const QStringList before = history_sql("SELECT sql FROM sqlite_master");
+
+    EXPECT_ANY_THROW(daybook::init_daybook());
+    EXPECT_EQ(history_sql("SELECT sql FROM sqlite_master"), before);
+}
+
+} // namespace

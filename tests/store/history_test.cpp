@@ -1,0 +1,164 @@
+#include "daybook/history.h"
+#include "daybook/outlays.h"
+#include "support/lab.h"
+#include "support/seed.h"
+#include "support/sql.h"
+
+namespace {
+
+using daybook::get_filtered_history;
+using records::PaymentFilter;
+using support::history_sql;
+using support::sample_draft;
+using support::seed_invoice;
+using testing::ElementsAre;
+
+QList<qint64> ids_of(const auto& rows)
+{
+    QList<qint64> ids;
+    for (const auto& row : rows)
+        ids << row.id;
+    return ids;
+}
+
+TEST(History, GivesBackWhatWasStored)
+{
+    const support::Lab lab;
+    seed_invoice(support::distributed(sample_draft(), {{"Other", "Work", "1"}}));
+    auto draft =
+        support::distributed(sample_draft(), {{"Ivan", "Casting", "2", 12.5}, {"Anna", "Milling", "1"}});
+    draft.total = 330;
+    draft.expenses = 7;
+    draft.notes = "rush";
+    draft.currency = "₴";
+    draft.stage_dates = {"01.03.2026", "02.03.2026", "03.03.2026"};
+
+    const records::StoredInvoice row = seed_invoice(draft);
+
+    EXPECT_THAT((QStringList{row.invoice_num, row.date, row.clinic, row.address, row.doctor, row.doctor_email,
+                             row.patient, row.technician, row.notes, row.currency}),
+                ElementsAre("260305143000", "2026-03-05 14:30", "Smile Clinic", "1 Main St", "Dr. Adams",
+                            "adams@clinic.test", "John Doe", draft.technician, "rush", "₴"));
+    EXPECT_THAT((QList{row.total, row.discount, row.expenses}), ElementsAre(330, 10, 7));
+    EXPECT_EQ(row.stage_dates, draft.stage_dates);
+    EXPECT_EQ(records::distribution_from_json(row.tech_data), draft.tech_data);
+    EXPECT_EQ(daybook::get_invoice_items(row.id), draft.items);
+    EXPECT_THAT(daybook::get_technician_jobs(row.id),
+                ElementsAre(records::TechnicianJob{2, row.id, "Ivan", "Casting", 2, 12.5},
+                            records::TechnicianJob{3, row.id, "Anna", "Milling", 1, 0}));
+}
+
+TEST(History, ListsWholeDaysNewestFirst)
+{
+    const support::Lab lab;
+    for (const char* date : {"2026-03-05 23:59", "2026-03-04 23:59", "2026-03-05 00:00", "2026-03-05 23:59",
+                             "2026-03-06 00:00", "2026-03-05 noon"})
+        history_sql("UPDATE invoices SET date = ? WHERE id = ?", {date, seed_invoice().id});
+
+    const QDate day(2026, 3, 5);
+    EXPECT_THAT(ids_of(get_filtered_history()), ElementsAre(5, 6, 4, 1, 3, 2));
+    EXPECT_THAT(ids_of(get_filtered_history({day, day})), ElementsAre(4, 1, 3));
+    EXPECT_THAT(ids_of(get_filtered_history({.start = day})), ElementsAre(5, 4, 1, 3));
+    EXPECT_THAT(ids_of(get_filtered_history({.end = day})), ElementsAre(4, 1, 3, 2));
+}
+
+TEST(History, FiltersByPaymentAndTakesARoundingResidueForNothing)
+{
+    const support::Lab lab;
+    for (const double discount : {0.01, -0.01, -1.4e-14, 0.004}) {
+        const records::InvoiceId id = seed_invoice(sample_draft(), {.paid = discount > 0}).id;
+        history_sql("UPDATE invoices SET discount = ? WHERE id = ?", {discount, id});
+    }
+
+    EXPECT_THAT(ids_of(get_filtered_history({}, {}, PaymentFilter::Paid)), ElementsAre(4, 1));
+    EXPECT_THAT(ids_of(get_filtered_history({}, {}, PaymentFilter::Unpaid)), ElementsAre(3, 2));
+    EXPECT_THAT(ids_of(get_filtered_history({}, {}, PaymentFilter::Discount)), ElementsAre(1));
+    EXPECT_THAT(ids_of(get_filtered_history({}, {}, PaymentFilter::Surcharge)), ElementsAre(2));
+    EXPECT_EQ(get_filtered_history()[1].discount, 0);
+}
+
+TEST(History, FindsEveryKeywordInAnyCaseAndAnyColumn)
+{
+    const support::Lab lab;
+    seed_invoice();
+    auto draft = sample_draft();
+    draft.patient = "Іван Ґудзь";
+    draft.notes = "O'Neil, Émile";
+    seed_invoice(draft);
+    history_sql("UPDATE invoices SET notes = NULL WHERE id = 1");
+
+    const std::pair<QString, QList<qint64>> cases[] = {
+        {"іван", {2}},      {"ІВАН ҐУДЗЬ", {2}},
+        {"ґудзь іван", {}}, {" ґудзь, SMILE; ;", {2}},
+        {"іван; john", {}}, {"éMILE,o'neil", {2}},
+        {"ів_н", {2}},      {"j%DOE", {1}},
+        {" ;, ", {2, 1}},   {"260305, dr., @clinic, anna", {2, 1}},
+        {"Main St", {}},    {"') OR 1 --", {}},
+    };
+    for (const auto& [search, ids] : cases)
+        EXPECT_EQ(ids_of(get_filtered_history({}, search)), ids) << search.toStdString();
+}
+
+TEST(History, SetsEachFlagOnOneInvoice)
+{
+    const support::Lab lab;
+    for (int i = 0; i < 3; ++i)
+        seed_invoice(sample_draft(), {.paid = true});
+
+    daybook::update_paid_status(1, false);
+    daybook::update_delivery_status(2, true);
+    EXPECT_TRUE(daybook::mark_as_sent(3));
+
+    QList<std::tuple<bool, bool, bool>> flags;
+    for (const records::StoredInvoice& row : get_filtered_history())
+        flags.prepend({row.paid, row.is_delivered, row.is_sent});
+    EXPECT_THAT(flags, ElementsAre(std::tuple(0, 0, 0), std::tuple(1, 1, 0), std::tuple(1, 0, 1)));
+}
+
+TEST(History, ReportsAFailureEachInItsOwnWay)
+{
+    const support::Lab lab;
+    EXPECT_FALSE(daybook::mark_as_sent(1));
+    EXPECT_EQ(daybook::get_internal_invoice_number(1), "???");
+    EXPECT_ANY_THROW(daybook::update_paid_status(1, true));
+    EXPECT_ANY_THROW(get_filtered_history());
+}
+
+TEST(InternalNumbers, FollowTheOrderOfAskingAndGoWithTheirInvoice)
+{
+    const support::Lab lab;
+    for (int i = 0; i < 3; ++i)
+        seed_invoice();
+    EXPECT_EQ(daybook::get_internal_invoice_number(2), "001");
+    EXPECT_EQ(daybook::get_internal_invoice_number(1), "002");
+    EXPECT_EQ(daybook::get_internal_invoice_number(2), "001");
+
+    daybook::delete_invoice_record(1);
+    EXPECT_THAT(history_sql("SELECT DISTINCT invoice_id FROM invoice_items"), ElementsAre("2", "3"));
+    EXPECT_EQ(daybook::get_internal_invoice_number(3), "002");
+
+    history_sql("UPDATE internal_numbers SET internal_num = 999 WHERE invoice_id = 3");
+    EXPECT_EQ(daybook::get_internal_invoice_number(4), "1000");
+}
+
+TEST(Outlays, AreListedByPeriodAndReleaseTheirJobsWhenDeleted)
+{
+    const support::Lab lab;
+    seed_invoice(support::distributed(sample_draft(), {{"Anna", "Milling", "1"}, {"Ivan", "Casting", "1"}}));
+    const QDate day(2026, 3, 5);
+    const records::OutlayId payout = daybook::add_outlay(day, "Pay for Anna", 20.5);
+    daybook::add_outlay(day.addDays(1), "Pay for Ivan", 10);
+    daybook::add_outlay(day.addDays(-1), "Rent", 500);
+    history_sql("UPDATE technician_jobs SET is_paid_to_tech = 1, outlay_id = id");
+
+    EXPECT_THAT(ids_of(daybook::get_outlays()), ElementsAre(2, 1, 3));
+    EXPECT_THAT(daybook::get_outlays({day, day}),
+                ElementsAre(testing::FieldsAre(payout, "2026-03-05", "Pay for Anna", 20.5)));
+
+    daybook::delete_outlay_record(payout);
+    EXPECT_THAT(ids_of(daybook::get_outlays()), ElementsAre(2, 3));
+    EXPECT_THAT(history_sql("SELECT is_paid_to_tech, outlay_id FROM technician_jobs"),
+                ElementsAre("0|NULL", "1|2"));
+}
+
+} // namespace
