@@ -44,6 +44,8 @@ TEST_F(PeriodReportTest, ListsAndSumsTheInvoicesOfTheDaysTheyCover)
     EXPECT_THAT(pdf.word("102"), StandsAt(1, 97));
     EXPECT_THAT(pdf.word("GRAND"), StandsAt(1, 138));
     EXPECT_NEAR(pdf.word("Roe").box.left(), 121, 0.1);
+    EXPECT_EQ(pdf.ink_of("500.00"), QColor(0, 128, 0));
+    EXPECT_EQ(pdf.ink_of("250.50"), QColor(200, 0, 0));
 }
 
 TEST_F(PeriodReportTest, AdjustmentsGetAColumnAndTheirNetALine)

@@ -2,7 +2,6 @@
 
 #include "support/pdf.h"
 
-#include <QImage>
 #include <QXmlStreamReader>
 
 Printout::Printout(const QString& path)
@@ -41,12 +40,31 @@ Printout::Word Printout::word(const QString& text) const
     return all(text).value(0);
 }
 
-QColor Printout::color_at(int page, double x, double y) const
+QImage Printout::render(int page, const QRectF& box) const
 {
     // At 254 dots per inch a dot is a tenth of a millimetre.
-    const QString command =
-        QString("-r 254 -f %1 -l %1 -x %2 -y %3 -W 1 -H 1").arg(page).arg(qRound(x * 10)).arg(qRound(y * 10));
-    return QImage::fromData(support::output_of("pdftoppm", command.split(' ') << path_)).pixelColor(0, 0);
+    const QRect dots = QRectF(box.topLeft() * 10, box.size() * 10).toRect();
+    const QString options = QString::asprintf("-r 254 -f %d -l %d -x %d -y %d -W %d -H %d", page, page,
+                                              dots.x(), dots.y(), dots.width(), dots.height());
+    return QImage::fromData(support::output_of("pdftoppm", options.split(' ') << path_));
+}
+
+QColor Printout::color_at(int page, double x, double y) const
+{
+    return render(page, {x, y, 0.1, 0.1}).pixelColor(0, 0);
+}
+
+QColor Printout::ink_of(const QString& text) const
+{
+    const Word found = word(text);
+    const QImage picture = render(found.page, found.box);
+    QColor darkest = Qt::white;
+    for (int x = 0; x < picture.width(); ++x) {
+        if (const QColor color = picture.pixelColor(x, picture.height() / 2);
+            color.lightness() < darkest.lightness())
+            darkest = color;
+    }
+    return darkest;
 }
 
 void PrintTo(const Printout::Word& word, std::ostream* out)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QRectF>
 
@@ -29,7 +30,12 @@ public:
 
     QColor color_at(int page, double x, double y) const;
 
+    /// The colour that a word is written in.
+    QColor ink_of(const QString& text) const;
+
 private:
+    QImage render(int page, const QRectF& box) const;
+
     QString path_;
     int page_count_ = 0;
     QList<Word> words_;
