@@ -166,7 +166,7 @@ TEST_F(Import, BrokenWorkbooksChangeNothing)
         R"(patch({sheet: sheet_xml('<row><c r="ZZZZZZZZZZZZZZZZ1"><v>1</v></c></row>')}))",
         "cell = '<c><v>1</v></c>'; patch({sheet: sheet_xml(f'<row>{cell * 9000}</row>' + "
         "f'<row>{cell}</row>' * 9000)})",
-        "patch({'xl/media/bomb': bytes(257 << 20)})",
+        "patch({'xl/media/bomb': bytes(129 << 20)})",
     };
     for (const QString& damage : damages) {
         SCOPED_TRACE(damage.toStdString());

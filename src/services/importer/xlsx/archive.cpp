@@ -9,7 +9,7 @@
 namespace importer::xlsx {
 namespace {
 
-constexpr zip_uint64_t kMaxUnpackedBytes = 256 << 20;
+constexpr zip_uint64_t kMaxUnpackedBytes = 128 << 20;
 constexpr zip_uint32_t kCompressionLevel = 6;
 
 template <auto release>
