@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/outcome.h"
+#include "records/table.h"
 
 #include <QDate>
 #include <QString>
@@ -24,6 +25,16 @@ namespace records {
 inline void PrintTo(const Outcome& outcome, std::ostream* out)
 {
     *out << (outcome.success ? "success: " : "failure: ") << outcome.message.toStdString();
+}
+
+inline void PrintTo(const Table& table, std::ostream* out)
+{
+    *out << '\n' << table.name.toStdString() << ": " << table.columns.join('|').toStdString();
+    for (const Table::Row& row : table.rows) {
+        *out << '\n';
+        for (const Cell& cell : row)
+            *out << cell_text(cell).toStdString() << '|';
+    }
 }
 
 } // namespace records

@@ -1,8 +1,8 @@
 #include "directory.h"
 #include "importer/importer.h"
-#include "peer.h"
 #include "platform/files.h"
 #include "support/full_disk.h"
+#include "support/workbook_peer.h"
 
 #include <QDir>
 
@@ -11,6 +11,7 @@ namespace {
 using importer::export_to_excel;
 using records::Outcome;
 using support::directory_sql;
+using support::openpyxl;
 using testing::ElementsAre;
 
 class Export : public Directory {

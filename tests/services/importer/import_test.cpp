@@ -2,8 +2,8 @@
 #include "directory.h"
 #include "i18n/i18n.h"
 #include "importer/importer.h"
-#include "peer.h"
 #include "support/full_disk.h"
+#include "support/workbook_peer.h"
 
 #include <QDir>
 
@@ -12,6 +12,7 @@ namespace {
 using importer::migrate_all_sheets;
 using records::Outcome;
 using support::directory_sql;
+using support::openpyxl;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -76,7 +77,8 @@ TEST_F(Import, KeepsExtraColumnsAndAddsMissingStandardOnes)
     directory_sql("DELETE FROM My_Info");
     openpyxl(R"py(save({
         'My Info': [['Technicians', 'technicians'], ['Wrong', 'Right']],
-        'The "Best"); --': [['Unit Price', 'Unit Price (USD)', 'Work', 'address', 'a "b"', 'Amount'], [1, 2, 'Cap']],
+        'The "Best"); --': [['Unit Price', 'Unit Price (USD)', 'Work', 'address', 'a "b"', 'Amount'],
+                            [1, 2, 'Cap']],
     }))py");
     successful_log();
 
@@ -183,7 +185,8 @@ TEST_F(Import, AFullDiskChangesNothing)
     for (const int rows : {100, 1000}) {
         openpyxl(QString(R"py(
             header = [['Work', 'Unit Price']]
-            save({'My Info': [['My Name'], ['x']], 'Large': header + [['w' * 4000, 1]] * %1, 'Last': header + [['Cap', 1]]})
+            save({'My Info': [['My Name'], ['x']], 'Large': header + [['w' * 4000, 1]] * %1,
+                  'Last': header + [['Cap', 1]]})
         )py")
                      .arg(rows));
         expect_critical_error([] {

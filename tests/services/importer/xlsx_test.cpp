@@ -1,11 +1,12 @@
 #include "importer/xlsx/reader.h"
 #include "importer/xlsx/writer.h"
-#include "peer.h"
 #include "support/lab.h"
+#include "support/workbook_peer.h"
 
 namespace {
 
 using records::Table;
+using support::openpyxl;
 using testing::ElementsAre;
 
 class Xlsx : public testing::Test {
@@ -35,7 +36,8 @@ TEST_F(Xlsx, ReadsEveryFormOfCell)
         patch({'xl/worksheets/sheet1.xml': f'''<x:worksheet xmlns:x="{MAIN}"><x:sheetData>
             <x:row><x:c t="s"><x:v>0</x:v></x:c><x:c><x:v>2026</x:v></x:c>
                 <x:c r="AB1" t="inlineStr"><x:is><x:t>far</x:t></x:is></x:c></x:row>
-            <x:row><x:c t="s"><x:v>1</x:v></x:c><x:c t="s"><x:v>2</x:v></x:c><x:c t="b"><x:v>1</x:v></x:c></x:row>
+            <x:row><x:c t="s"><x:v>1</x:v></x:c><x:c t="s"><x:v>2</x:v></x:c>
+                <x:c t="b"><x:v>1</x:v></x:c></x:row>
             <x:row r="7"><x:c r="A7" s="0"/><x:c r="F7" t="inlineStr"><x:is><x:t/></x:is></x:c></x:row>
             <x:row r="8"><x:c r="B8"><x:f>1+1.5</x:f><x:v>2.5</x:v></x:c><x:c t="b"><x:v>0</x:v></x:c>
                 <x:c r="AB8" t="str"><x:f>"a"</x:f><x:v>a &amp; b</x:v></x:c></x:row>
@@ -56,7 +58,8 @@ TEST_F(Xlsx, TellsDatesFromPricesInBothCalendars)
     for (const QString calendar : {"WINDOWS_1900", "MAC_1904"}) {
         openpyxl(QString(R"py(
             from datetime import date, datetime, time
-            book = book_of({'S': [list('abcde'), [date(2026, 3, 5), datetime(2026, 3, 5, 14, 30), time(9, 15), 150, 7]]})
+            row = [date(2026, 3, 5), datetime(2026, 3, 5, 14, 30), time(9, 15), 150, 7]
+            book = book_of({'S': [list('abcde'), row]})
             book.epoch = openpyxl.utils.datetime.CALENDAR_%1
             book['S']['A2'].number_format = 'mm-dd-yy'
             book['S']['D2'].number_format = '0.00 "USD";[Red]0.00 [$USD]'
@@ -85,7 +88,8 @@ TEST_F(Xlsx, WritesAnyTextAsText)
 TEST_F(Xlsx, ReplacesASheetWithoutATraceAndLeavesTheOthersAlone)
 {
     openpyxl(R"py(
-        book = book_of({'smile': [['Work'], ['secret'], ['=1+1'], ['secret']], 'Notes': [['Work', 'mine', '=2*3']]})
+        book = book_of({'smile': [['Work'], ['secret'], ['=1+1'], ['secret']],
+                        'Notes': [['Work', 'mine', '=2*3']]})
         book['smile']['A1'].comment = openpyxl.comments.Comment('secret', 'me')
         book['smile']['A2'].hyperlink = 'https://secret.example'
         book['Notes']['A1'].comment = openpyxl.comments.Comment('kept', 'me')
@@ -103,7 +107,8 @@ TEST_F(Xlsx, ReplacesASheetWithoutATraceAndLeavesTheOthersAlone)
         book = load()
         print({sheet.title: rows(sheet) for sheet in book})
         print(book['Notes']['A1'].comment.text, book['Notes']['B1'].font.i, book['Smile']['A2'].font.i)
-        print([word for word in ('secret', 'calcChain', 'comment1', 'sheet1.xml.rels') if word in str(entries())])
+        traces = 'secret', 'calcChain', 'comment1', 'sheet1.xml.rels'
+        print([trace for trace in traces if trace in str(entries())])
     )py"),
                 ElementsAre("{'Smile': [['Work'], ['Crown']], 'Notes': [['Work', 'mine', '=2*3']]}",
                             "kept True False", "[]"));

@@ -1,4 +1,4 @@
-"""Runs a test's snippet on a workbook with openpyxl: peer.py WORKBOOK SNIPPET."""
+"""Runs a test's snippet on a workbook with openpyxl: workbook_peer.py WORKBOOK SNIPPET."""
 
 import sys
 import textwrap
