@@ -6,7 +6,7 @@
 
 namespace ui {
 
-/// Answers `qsTrId("key")` in QML from the program's text tables, for as long as it lives.
+/// Answers `qsTrId` in QML from the program's text tables, for as long as it lives.
 class Translation : public QTranslator {
 public:
     explicit Translation(i18n::Language language);
