@@ -58,14 +58,14 @@ std::function<void(config::Environment&)> MailServer::trusted() const
     };
 }
 
-records::LabProfile MailServer::with_account(records::LabProfile profile) const
+database::ProfileTexts MailServer::account() const
 {
-    profile.email = kUser;
-    profile.password = {kPassword};
-    profile.smtp_server = "127.0.0.1";
-    profile.smtp_port = port_;
-    profile.smtp_use_ssl = tls_ == Tls::Implicit;
-    return profile;
+    using enum database::ProfileField;
+    return {{Email, kUser},
+            {Password, kPassword},
+            {SmtpServer, "127.0.0.1"},
+            {SmtpPort, QString::number(port_)},
+            {SmtpUseSsl, tls_ == Tls::Implicit ? "1" : "0"}};
 }
 
 void MailServer::set_fault(Fault fault)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/environment.h"
-#include "records/profile.h"
+#include "database/profile.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -28,7 +28,7 @@ struct ReceivedMail {
 ///
 ///     support::MailServer server;
 ///     const support::Lab lab(server.trusted());
-///     const records::LabProfile profile = server.with_account();
+///     support::seed_profile(server.account());
 class MailServer {
 public:
     enum class Tls { Implicit, StartTls };
@@ -56,8 +56,8 @@ public:
     /// For the constructor of `Lab`: makes the program trust this server's certificate.
     std::function<void(config::Environment&)> trusted() const;
 
-    /// `profile` with this server's account in it.
-    records::LabProfile with_account(records::LabProfile profile = {}) const;
+    /// The profile's fields for this server, for `seed_profile` or `database::save_profile_texts`.
+    database::ProfileTexts account() const;
 
     /// How the server misbehaves from the next connection on.
     void set_fault(Fault fault);

@@ -3,6 +3,7 @@
 #include "config/config.h"
 #include "courier/message.h"
 #include "courier/smtp.h"
+#include "database/password.h"
 #include "platform/files.h"
 
 #include <QDir>
@@ -63,7 +64,7 @@ records::Outcome deliver(const records::LabProfile& profile, const Letter& lette
         .implicit_tls = profile.smtp_use_ssl,
         .ca_file = config::environment().ca_file,
         .user = profile.email,
-        .password = profile.password.stored,
+        .password = database::open_password(profile.password),
     };
     submit(account, message);
     return {true, wording.sent};

@@ -27,6 +27,9 @@ protected:
     explicit Mail(MailServer::Tls tls = MailServer::Tls::Implicit)
         : server(tls)
     {
+        database::save_profile_texts(server.account());
+        profile = database::get_my_info();
+
         // Several upload buffers long, with every byte value.
         QRandomGenerator random(1);
         std::ranges::generate(pdf, [&random] { return static_cast<char>(random()); });
@@ -38,7 +41,7 @@ protected:
 
     MailServer server;
     support::Lab lab{server.trusted()};
-    records::LabProfile profile = server.with_account();
+    records::LabProfile profile;
     QByteArray pdf{200'001, '\0'};
     courier::Letter letter{.receiver_email = "doctor@clinic.test",
                            .doctor_name = "Олена Коваль",
@@ -154,7 +157,7 @@ TEST_F(Mail, RefusesBadAddressesAndMissingFilesWithoutConnecting)
     profile.email += "\r\nRSET";
     EXPECT_TRUE(send_invoice().message.startsWith("Unexpected Error: "));
     EXPECT_TRUE(send_report().message.startsWith("Unexpected Error: "));
-    profile = server.with_account();
+    profile.email = MailServer::kUser;
 
     letter.pdf_path = config::paths().TEMP_DIR;
     EXPECT_EQ(send_invoice(), failure_text("error_connection_detailed"));
