@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop.h"
+#include "platform/gdrive.h"
 
 #include <QDateTime>
 #include <QString>
@@ -35,6 +36,8 @@ struct Environment {
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     std::function<void(const QString&)> open_file = platform::open_with_default_application;
     std::function<void(const QUrl&)> open_url = platform::open_url;
+    std::function<std::optional<QString>()> find_gdrive_root = platform::find_gdrive_root;
+    std::function<bool()> has_gdrive_client = platform::has_gdrive_client;
 };
 
 } // namespace config
