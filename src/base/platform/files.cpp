@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <filesystem>
+
 namespace platform {
 namespace {
 
@@ -38,6 +40,15 @@ void write_file(const QString& path, const QByteArray& content)
         throw Error(describe_failure(file));
     if (!file.commit())
         throw FileHeldOpen(describe_failure(file));
+}
+
+void move_file(const QString& from, const QString& to)
+{
+    // QFile::rename refuses to replace, and removing first would leave a moment without either file.
+    std::error_code error;
+    std::filesystem::rename(QFile(from).filesystemFileName(), QFile(to).filesystemFileName(), error);
+    if (error)
+        throw FileHeldOpen(QDir::toNativeSeparators(to) + ": " + QString::fromLocal8Bit(error.message()));
 }
 
 } // namespace platform

@@ -5,11 +5,21 @@
 
 namespace platform {
 
+/// How the system compares the names of files.
+#if defined(Q_OS_WIN)
+inline constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseInsensitive;
+#else
+inline constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseSensitive;
+#endif
+
 /// The whole content of a file. Throws `Error`.
 QByteArray read_file(const QString& path);
 
 /// Replaces the file with `content`, or leaves it as it was. Throws `FileHeldOpen` when the file cannot be
 /// opened or replaced, and `Error` when the content cannot be written, as on a full disk.
 void write_file(const QString& path, const QByteArray& content);
+
+/// Renames a file within its drive, replacing in one step what has the new name. Throws `FileHeldOpen`.
+void move_file(const QString& from, const QString& to);
 
 } // namespace platform

@@ -1,0 +1,176 @@
+#include "strongbox/backups.h"
+
+#include "config/config.h"
+#include "database/connection.h"
+#include "database/files.h"
+#include "platform/console.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "strongbox/location.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace strongbox {
+namespace {
+
+constexpr std::chrono::seconds seconds_in_30_days = std::chrono::days(30);
+
+QString path_of(Database database)
+{
+    return database == Database::History ? config::paths().DB_HISTORY_PATH : config::paths().DB_PATH;
+}
+
+QString backup_prefix(Database database)
+{
+    return "Backup_" + QFileInfo(path_of(database)).baseName();
+}
+
+QFileInfoList backup_files(const QDir& folder, Database database)
+{
+    if (!folder.isReadable())
+        throw platform::Error("Cannot read the folder " + QDir::toNativeSeparators(folder.path()));
+    QDir::Filters filters = QDir::Files | QDir::Hidden;
+    filters.setFlag(QDir::CaseSensitive, platform::kFileNameCase == Qt::CaseSensitive);
+    return folder.entryInfoList({backup_prefix(database) + "*.db"}, filters);
+}
+
+/// A database file in the making, under a name that nothing lists or opens. The name is always the same, so
+/// that what a killed run leaves behind is cleared by the next.
+class Draft {
+public:
+    Draft(const QDir& folder, Database database)
+        : path_(folder.filePath(backup_prefix(database) + ".part"))
+    {
+        discard();
+    }
+
+    ~Draft() { discard(); }
+    Q_DISABLE_COPY_MOVE(Draft)
+
+    const QString& path() const { return path_; }
+
+    void set_attributes(QFile::Permissions permissions, const QDateTime& modified) const
+    {
+        // Not every drive keeps these, and a copy is as good without them.
+        QFile file(path_);
+        if (file.open(QIODevice::Append))
+            file.setFileTime(modified, QFile::FileModificationTime);
+        file.setPermissions(permissions);
+    }
+
+private:
+    void discard() const
+    {
+        QFile::remove(path_);
+        for (const QString& companion : database::companion_files(path_))
+            QFile::remove(companion);
+    }
+
+    QString path_;
+};
+
+void make_daily_copy(const QDir& folder, Database database, QDate today)
+{
+    const QString source = path_of(database);
+    const QString name = backup_prefix(database) + '_' + today.toString(Qt::ISODate) + ".db";
+
+    const auto lock = database::lock_database(source);
+    if (!QFile::exists(source) || folder.exists(name))
+        return;
+
+    const Draft draft(folder, database);
+    database::copy_database(source, draft.path());
+    draft.set_attributes(QFile::permissions(source), config::now());
+    platform::move_file(draft.path(), folder.filePath(name));
+    platform::print_line("Created today's backup in " + QDir::toNativeSeparators(folder.path()) + ": "
+                         + name);
+}
+
+void remove_old_backups(const QDir& folder, const QList<Database>& databases)
+{
+    const QDateTime oldest_kept = config::now().addSecs(-seconds_in_30_days.count());
+    try {
+        for (const Database database : databases) {
+            for (const QFileInfo& backup : backup_files(folder, database)) {
+                if (backup.lastModified() >= oldest_kept)
+                    continue;
+                QFile file(backup.filePath());
+                platform::print_line(file.remove() ? "Deleted old backup: " + backup.fileName()
+                                                   : "Error deleting old backup: " + file.errorString());
+            }
+        }
+    } catch (const platform::Error& error) {
+        platform::print_line("Error scanning backup directory: " + platform::error_text(error));
+    }
+}
+
+records::Outcome back_up_into(const QDir& folder)
+{
+    const QDate today = config::now().date();
+    QList<Database> safe_to_rotate;
+    QStringList errors;
+    for (const Database database : {Database::History, Database::Directory}) {
+        try {
+            make_daily_copy(folder, database, today);
+            safe_to_rotate << database;
+        } catch (const std::exception& error) {
+            errors << QFileInfo(path_of(database)).fileName() + ": " + platform::error_text(error);
+            platform::print_line("Error creating backup for " + errors.last());
+        }
+    }
+    remove_old_backups(folder, safe_to_rotate);
+    return {errors.isEmpty(), errors.join('\n')};
+}
+
+void replace_with_backup(const QFileInfo& backup, Database database)
+{
+    const QString target = path_of(database);
+    const auto lock = database::lock_database(target);
+
+    const Draft draft(QFileInfo(target).dir(), database);
+    platform::write_file(draft.path(), platform::read_file(backup.filePath()));
+    database::check_soundness(draft.path());
+    // A write-protected backup must not make a database that takes no more invoices.
+    draft.set_attributes(backup.permissions() | QFile::WriteOwner, backup.lastModified());
+
+    // In this order the old database is complete up to the move, and its log never meets the new one.
+    database::reduce_to_one_file(target);
+    platform::move_file(draft.path(), target);
+}
+
+} // namespace
+
+records::Outcome manage_backups()
+{
+    try {
+        return back_up_into(get_backup_path());
+    } catch (const std::exception& error) {
+        platform::print_line("Error creating backup directory: " + platform::error_text(error));
+        return {false, platform::error_text(error)};
+    }
+}
+
+QList<BackupEntry> get_available_backups(Database database)
+{
+    QList<BackupEntry> entries;
+    for (const QFileInfo& file : backup_files(get_backup_path(), database)) {
+        entries.append({.name = file.fileName() + file.lastModified().toString(" (yyyy-MM-dd HH:mm)"),
+                        .path = file.absoluteFilePath()});
+    }
+    std::ranges::sort(entries, std::greater(), &BackupEntry::name);
+    return entries;
+}
+
+records::Outcome restore_backup(const QString& backup_path, Database database)
+{
+    try {
+        replace_with_backup(QFileInfo(backup_path), database);
+        return {.success = true};
+    } catch (const std::exception& error) {
+        return {false, platform::error_text(error)};
+    }
+}
+
+} // namespace strongbox

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+/// A database as files on the disk. The caller holds `lock_database` of a database that is in use.
+namespace database {
+
+/// The log, the log's index and the journal, any of which SQLite may keep beside a database.
+QStringList companion_files(const QString& db_path);
+
+/// Writes everything that is committed, the log's share too, to a new file, and syncs it. Throws, and may
+/// then leave that file incomplete.
+void copy_database(const QString& db_path, const QString& new_file);
+
+/// Throws unless the file is a complete and undamaged database with something in it.
+void check_soundness(const QString& db_path);
+
+/// Moves the log's commits into the database's own file and removes the companions, so that another file can
+/// take its place. A missing or damaged database just loses its companions. Throws, with nothing lost, when
+/// the database is open elsewhere or cannot be written.
+void reduce_to_one_file(const QString& db_path);
+
+} // namespace database
