@@ -127,6 +127,13 @@ void Page::show_db_error(const Failure& failure)
     show_error(t("db_error"));
 }
 
+void Page::show_system_error(const Failure& failure)
+{
+    const QString message = t("system_error") + ": " + failure.text;
+    platform::print_line(message);
+    show_error(message);
+}
+
 void Page::run_in_background(const QObject* context, std::function<void()> work, std::function<void()> done,
                              FailureHandler failed)
 {
@@ -143,11 +150,8 @@ void Page::run_in_background(const QObject* context, std::function<void()> work,
 
 void Page::guarded(const std::function<void()>& action)
 {
-    if (const auto failure = attempt(action)) {
-        const QString message = t("system_error") + ": " + failure->text;
-        platform::print_line(message);
-        show_error(message);
-    }
+    if (const auto failure = attempt(action))
+        show_system_error(*failure);
 }
 
 } // namespace ui

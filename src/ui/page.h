@@ -64,6 +64,12 @@ public:
     /// Prints the cause, and tells the user of a database error.
     void show_db_error(const Failure& failure);
 
+    /// Prints and shows a failure that nothing was prepared for.
+    void show_system_error(const Failure& failure);
+
+    /// Runs `action`, and shows what it throws as a system error: no exception may reach the event loop.
+    void guarded(const std::function<void()>& action);
+
     /// Runs `work` on another thread, so it must capture by value; then, back on this one, `done` with its
     /// result or `failed` with what it threw. When `context` is gone by then, the work has still completed
     /// but neither is called. A failure that reaches no `failed` is shown as a database error.
@@ -94,9 +100,6 @@ signals:
 private:
     void run_in_background(const QObject* context, std::function<void()> work, std::function<void()> done,
                            FailureHandler failed);
-
-    /// No exception may reach the event loop.
-    void guarded(const std::function<void()>& action);
 
     std::unique_ptr<Scene> show_view(View view, const char* place);
     void close_dialogs();

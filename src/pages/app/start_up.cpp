@@ -1,0 +1,78 @@
+#include "app/start_up.h"
+
+#include "app/invoice_model.h"
+#include "app/router.h"
+#include "config/config.h"
+#include "database/profile.h"
+#include "daybook/history.h"
+
+#include <QTimer>
+
+namespace app {
+
+void StartUp::run(ui::Page& page, std::chrono::milliseconds pause)
+{
+    // From the event loop, so that the window is on screen first.
+    auto* start_up = new StartUp(page, pause);
+    QTimer::singleShot(0, start_up, &StartUp::show_loader);
+}
+
+StartUp::StartUp(ui::Page& page, std::chrono::milliseconds pause)
+    : QObject(&page)
+    , page_(page)
+    , pause_(pause)
+{
+}
+
+void StartUp::show_loader()
+{
+    page_.set_preferences(database::get_my_info().preferences);
+
+    auto loader = std::make_unique<LoaderModel>(page_);
+    loader_ = loader.get();
+    loader_->say("getting_ready");
+    page_.set_base_view({"Labrevo/App/LoadingScreen", std::move(loader)});
+    prepare_history();
+}
+
+void StartUp::prepare_history()
+{
+    in_background(daybook::init_daybook, &StartUp::back_up);
+}
+
+void StartUp::back_up()
+{
+    loader_->say("creating_backup");
+    pause();
+}
+
+void StartUp::pause()
+{
+    loader_->say("getting_ready");
+    QTimer::singleShot(pause_, Qt::PreciseTimer, this, &StartUp::show_invoice_page);
+}
+
+void StartUp::show_invoice_page()
+{
+    deleteLater();
+    page_.guarded([this] {
+        config::clear_temp_folder();
+        auto invoice = std::make_unique<InvoiceModel>(page_);
+        new Router(page_, *invoice);
+        page_.set_base_view({"Labrevo/App/InvoicePage", std::move(invoice)});
+    });
+    // Only now, or the message might pass before there is a page to act on it.
+    if (failure_)
+        page_.show_system_error(*failure_);
+}
+
+void StartUp::in_background(std::function<void()> work, Step next)
+{
+    const auto go_on = [this, next] { std::invoke(next, this); };
+    page_.in_background(this, std::move(work), go_on, [this, go_on](const ui::Failure& failure) {
+        failure_ = failure;
+        go_on();
+    });
+}
+
+} // namespace app

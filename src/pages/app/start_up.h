@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/loader_model.h"
+
+#include <chrono>
+
+namespace app {
+
+/// The steps from the empty window to the invoice page. Each starts the next once it has ended.
+class StartUp : public QObject {
+public:
+    static void run(ui::Page& page, std::chrono::milliseconds pause);
+
+private:
+    using Step = void (StartUp::*)();
+
+    StartUp(ui::Page& page, std::chrono::milliseconds pause);
+
+    void show_loader();
+    void prepare_history();
+    void back_up();
+    void pause();
+    void show_invoice_page();
+
+    /// Goes on with `next` also when `work` fails: a damaged history must not bar the way to the backups.
+    void in_background(std::function<void()> work, Step next);
+
+    ui::Page& page_;
+    std::chrono::milliseconds pause_;
+    LoaderModel* loader_ = nullptr;
+    std::optional<ui::Failure> failure_;
+};
+
+} // namespace app

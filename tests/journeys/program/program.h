@@ -1,0 +1,17 @@
+#pragma once
+
+#include "support/journey.h"
+
+namespace support {
+
+/// A journey through the whole program: seed the laboratory, `start()`, and go on from the invoice page.
+/// Its header leads on with "lbl_db", "lbl_history", "lbl_laboratory", "lbl_backup" and "lbl_settings".
+class ProgramJourney : public Journey {
+protected:
+    using Journey::Journey;
+
+    /// Starts the program as the launcher does, but without the loader's pause.
+    void start();
+};
+
+} // namespace support
