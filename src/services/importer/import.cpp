@@ -7,6 +7,7 @@
 #include "importer/layout.h"
 #include "importer/xlsx/reader.h"
 #include "platform/error.h"
+#include "strongbox/backups.h"
 
 #include <QFileInfo>
 
@@ -129,6 +130,10 @@ records::Outcome migrate_all_sheets()
     const QFileInfo workbook(config::paths().EXCEL_FILE_PATH);
     if (!workbook.exists())
         return {false, t("system_error") + ": '" + workbook.fileName() + '\''};
+
+    // The backup is the only way back from an import.
+    if (const records::Outcome backup = strongbox::manage_backups(); !backup.success)
+        throw platform::Error(backup.message);
 
     try {
         const QList<records::Table> sheets = xlsx::read_workbook(workbook.filePath());

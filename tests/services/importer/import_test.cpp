@@ -2,6 +2,8 @@
 #include "directory.h"
 #include "i18n/i18n.h"
 #include "importer/importer.h"
+#include "platform/error.h"
+#include "platform/files.h"
 #include "support/full_disk.h"
 #include "support/workbook_peer.h"
 
@@ -70,6 +72,23 @@ TEST_F(Import, MirrorsTheWorkbook)
                 ElementsAre("0|Bridge|300.0|12|Dr. Ray|", "1|Post|12.5||doctor: Kim|", "2|Gift|ask|||"));
     EXPECT_THAT(directory_sql("SELECT * FROM My_Info"),
                 ElementsAre("New Lab||380501234567||hunter2||€|en|ISO|smtp.bright.test|587|0|Olha"));
+}
+
+TEST_F(Import, BacksUpTheOldDataFirstOrDoesNotStart)
+{
+    openpyxl("save({'My Info': [], 'Sheet1': []})");
+    const QStringList before = dump();
+    platform::write_file(config::paths().BACKUP_DIR, "a file in the folder's place");
+    EXPECT_THROW(migrate_all_sheets(), platform::Error);
+    EXPECT_EQ(dump(), before);
+
+    QFile::remove(config::paths().BACKUP_DIR);
+    successful_log();
+
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_THAT(table_names(), ElementsAre("My_Info", "Tech_Processes"));
+    EXPECT_THAT(support::run_sql(backups().first().filePath(), "SELECT Work FROM Добрий_Зуб"),
+                ElementsAre("Вінір"));
 }
 
 TEST_F(Import, KeepsExtraColumnsAndAddsMissingStandardOnes)
