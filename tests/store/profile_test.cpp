@@ -95,6 +95,7 @@ TEST(Password, IsSealedWithAKeyThatOnlyItsOwnerCanRead)
     EXPECT_EQ(password_in_force(), "hunter2 пароль");
 
     save_profile_texts({{ProfileField::Password, "another"}});
+    save_profile_texts({{ProfileField::Password, in_a_backup.stored}});
     EXPECT_EQ(password_in_force(), "another");
     EXPECT_EQ(database::open_password(in_a_backup), "hunter2 пароль");
     EXPECT_EQ(database::open_password({in_a_backup.stored.chopped(8) + "AAAAAAAA"}), "");

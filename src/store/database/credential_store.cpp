@@ -3,10 +3,9 @@
 #include "config/config.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QFutureWatcher>
+#include <QFuture>
 #include <QPromise>
-#include <QTimer>
+#include <QThread>
 #include <qt6keychain/keychain.h>
 
 namespace database::credential_store {
@@ -18,19 +17,17 @@ constexpr std::chrono::seconds kStartLimit{3};
 /// Long enough for the user to unlock the store.
 constexpr std::chrono::seconds kAnswerLimit{30};
 
+constexpr unsigned long kPollMilliseconds = 10;
+
+/// Polls, because a worker gets no more events, not even a timer's, once the application is being destroyed.
 std::optional<QString> wait_for(const QFuture<QString>& answer)
 {
-    QEventLoop loop;
-    QFutureWatcher<QString> watcher;
-    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
-    QTimer::singleShot(kAnswerLimit, &loop, &QEventLoop::quit);
-    QTimer::singleShot(kStartLimit, &loop, [&] {
-        if (!answer.isStarted())
-            loop.quit();
-    });
-    watcher.setFuture(answer);
-    loop.exec();
+    const auto asked_at = std::chrono::steady_clock::now();
+    while (!answer.isFinished() && !QCoreApplication::closingDown()
+           && std::chrono::steady_clock::now() - asked_at
+                  < (answer.isStarted() ? kAnswerLimit : kStartLimit)) {
+        QThread::msleep(kPollMilliseconds);
+    }
     return answer.resultCount() > 0 ? std::optional(answer.result()) : std::nullopt;
 }
 
@@ -41,6 +38,7 @@ std::optional<QString> run_job(const QString& entry, const QString& secret = {})
     const QString service = config::environment().credential_store;
     if (service.isEmpty() || !qApp)
         return std::nullopt;
+    Q_ASSERT(QThread::currentThread() != qApp->thread());
 
     const auto promise = std::make_shared<QPromise<QString>>();
     QMetaObject::invokeMethod(qApp, [=] {
@@ -59,6 +57,7 @@ std::optional<QString> run_job(const QString& entry, const QString& secret = {})
             }
             promise->finish();
         });
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, job, [promise] { promise->finish(); });
         job->start();
     });
     return wait_for(promise->future());

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-/// The system's credential store. A call waits for its answer, but never for long and never past the end of
-/// the program; without an answer, as without a store, it fails.
+/// The system's credential store, for worker threads. A call waits for its answer, but never for long and
+/// never past the end of the program; without an answer, as without a store, it fails.
 namespace database::credential_store {
 
 std::optional<QString> read(const QString& entry);

@@ -122,12 +122,12 @@ records::LabProfile profile_from(const ProfileTexts& texts)
     return profile;
 }
 
-/// A sealed password stays while it is handed back as it is, or as the empty text it reads as without its
-/// key.
+/// Neither a sealed form that is handed back, nor the empty text it reads as without its key, is a new
+/// password.
 bool keeps_sealed_password(const records::StoredPassword& stored, const QString& entered)
 {
-    return is_sealed(stored)
-           && (entered == stored.stored || (entered.isEmpty() && open_password(stored).isEmpty()));
+    return is_sealed({entered})
+           || (entered.isEmpty() && is_sealed(stored) && open_password(stored).isEmpty());
 }
 
 /// Overwritten text lingers in the file's free space and in its log until both are written anew.

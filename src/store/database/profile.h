@@ -35,7 +35,7 @@ records::LabProfile get_my_info();
 /// server's three. Throws.
 ProfileTexts get_profile_texts();
 
-/// Stores the given fields and leaves the others. A `Password` other than the stored form is a new one and is
+/// Stores the given fields and leaves the others. A `Password` that is not a sealed form is a new one and is
 /// sealed, as is one found in plain text; so this may wait, and belongs on a worker thread. Throws.
 void save_profile_texts(ProfileTexts texts);
 
