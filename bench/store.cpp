@@ -6,18 +6,35 @@
 
 namespace {
 
-/// The baseline: the straightforward statement, with every cell of its rows read and none kept.
-qsizetype run_plain_statement(const QString& condition, const database::Values& values)
+records::StoredInvoice read_plainly(const database::Row& row)
+{
+    return {row.integer(0),
+            row.text(1),
+            row.text(2),
+            row.text(3),
+            row.text(4),
+            row.text(5),
+            row.text(6),
+            row.text(7),
+            row.real(8),
+            row.flag(9),
+            row.flag(10),
+            row.real(11),
+            row.real(12),
+            row.text(13),
+            row.text(15),
+            row.text(14),
+            {row.text(16), row.text(17), row.text(18)},
+            row.flag(19),
+            row.text(20)};
+}
+
+/// The baseline: the straightforward statement, giving the same list of records.
+QList<records::StoredInvoice> list_plainly(const QString& condition, const database::Values& values)
 {
     return daybook::read_history([&](database::Connection& db) {
-        const QString sql = "SELECT * FROM invoices WHERE " + condition + " ORDER BY date DESC";
-        qsizetype rows = 0;
-        for (const database::Row& row : db.query(sql, values)) {
-            for (int column = 0; column < row.size(); ++column)
-                row.value(column);
-            ++rows;
-        }
-        return rows;
+        return db.list("SELECT * FROM invoices WHERE " + condition + " ORDER BY date DESC", values,
+                       read_plainly);
     });
 }
 
@@ -26,7 +43,7 @@ void compare_listing(const QString& target, double limit, const records::Period&
                      const database::Values& plain_values)
 {
     const auto listing = [&] { return daybook::get_filtered_history(period, search).size(); };
-    const auto plain = [&] { return run_plain_statement(plain_condition, plain_values); };
+    const auto plain = [&] { return list_plainly(plain_condition, plain_values).size(); };
     bench::require(listing() > 0 && listing() == plain(), "both ways find the same number of invoices");
     bench::compare(target, limit, {listing}, {plain});
 }
