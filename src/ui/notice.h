@@ -30,6 +30,9 @@ struct Notice {
     QString accept_text;
     QString accept_color; ///< Of the caption.
     QString accept_fill;  ///< Makes it a raised button.
+    bool accept_bold = false;
+    bool accept_first = false; ///< Left of the cancel button.
+    QString cancel_color;
 
     std::function<void()> on_accept;
     std::function<void()> on_dismiss; ///< Cancel, Esc or a click outside.

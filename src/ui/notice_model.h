@@ -20,6 +20,9 @@ class NoticeModel : public DialogModel {
     Q_PROPERTY(QString accept_text READ accept_text CONSTANT)
     Q_PROPERTY(QString accept_color READ accept_color CONSTANT)
     Q_PROPERTY(QString accept_fill READ accept_fill CONSTANT)
+    Q_PROPERTY(bool accept_bold READ accept_bold CONSTANT)
+    Q_PROPERTY(bool accept_first READ accept_first CONSTANT)
+    Q_PROPERTY(QString cancel_color READ cancel_color CONSTANT)
 
 public:
     NoticeModel(Page& page, Notice notice);
@@ -34,6 +37,9 @@ public:
     QString accept_text() const { return notice_.accept_text; }
     QString accept_color() const { return notice_.accept_color; }
     QString accept_fill() const { return notice_.accept_fill; }
+    bool accept_bold() const { return notice_.accept_bold; }
+    bool accept_first() const { return notice_.accept_first; }
+    QString cancel_color() const { return notice_.cancel_color; }
 
     Q_INVOKABLE void accept();
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Labrevo.Ui
@@ -6,6 +7,16 @@ Dialog {
     id: root
 
     required property NoticeModel model
+
+    component CancelButton: TextButton {
+        required property bool in_place
+
+        objectName: "cancel_btn"
+        visible: in_place && root.model.cancel_text !== ""
+        caption: root.model.cancel_text
+        text_color: Colors.named(root.model.cancel_color, Colors.primary)
+        onClicked: root.close()
+    }
 
     title: root.model.title
     title_color: Colors.named(root.model.title_color, Colors.text)
@@ -42,20 +53,21 @@ Dialog {
     }
 
     actions: [
-        TextButton {
-            objectName: "cancel_btn"
-            visible: root.model.cancel_text !== ""
-            caption: root.model.cancel_text
-            onClicked: root.close()
+        CancelButton {
+            in_place: !root.model.accept_first
         },
         Button {
             objectName: "accept_btn"
             // Enter closes a message, but never answers a question by accident.
             focus: root.model.cancel_text === ""
             caption: root.model.accept_text
+            bold: root.model.accept_bold
             fill: Colors.named(root.model.accept_fill, Colors.transparent)
             text_color: Colors.named(root.model.accept_color, fill.a > 0 ? Colors.white : Colors.primary)
             onClicked: root.model.accept()
+        },
+        CancelButton {
+            in_place: root.model.accept_first
         }
     ]
 }

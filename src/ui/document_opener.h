@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/page.h"
+
+#include <QSet>
+
+namespace ui {
+
+/// Writes PDF documents in the background and shows them in the system's viewer, for as long as it lives.
+class DocumentOpener : public QObject {
+public:
+    explicit DocumentOpener(Page& page)
+        : page_(page)
+    {
+    }
+
+    /// `write` runs on another thread and gives the document's path. A failure is shown to the user.
+    /// The request is dropped while an earlier one with the same `name` is still being written.
+    void open(const QString& name, std::function<QString()> write);
+
+private:
+    Page& page_;
+    QSet<QString> being_written_;
+};
+
+/// Tells the user why a document could not be written or opened.
+void show_document_failure(Page& page, const Failure& failure);
+
+} // namespace ui
