@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <filesystem>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -29,15 +30,22 @@ QByteArray read_file(const QString& path)
 
 void write_file(const QString& path, const QByteArray& content)
 {
+    write_file_in_pieces(path, [rest = content]() mutable { return std::exchange(rest, {}); });
+}
+
+void write_file_in_pieces(const QString& path, const std::function<QByteArray()>& next_piece)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (QFile::exists(path))
             throw FileHeldOpen(describe_failure(file));
         throw Error(describe_failure(file));
     }
-    // Flushed here because commit() overlooks a failure of its own last flush.
-    if (file.write(content) != content.size() || !file.flush())
-        throw Error(describe_failure(file));
+    for (QByteArray piece = next_piece(); !piece.isEmpty(); piece = next_piece()) {
+        // Flushed here because commit() overlooks a failure of its own last flush.
+        if (file.write(piece) != piece.size() || !file.flush())
+            throw Error(describe_failure(file));
+    }
     if (!file.commit())
         throw FileHeldOpen(describe_failure(file));
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 
 /// How the system compares the names of files.
@@ -18,6 +20,9 @@ QByteArray read_file(const QString& path);
 /// Replaces the file with `content`, or leaves it as it was. Throws `FileHeldOpen` when the file cannot be
 /// opened or replaced, and `Error` when the content cannot be written, as on a full disk.
 void write_file(const QString& path, const QByteArray& content);
+
+/// The same for content too large to hold at once: `next_piece` is asked until it gives an empty one.
+void write_file_in_pieces(const QString& path, const std::function<QByteArray()>& next_piece);
 
 /// Renames a file within its drive, replacing in one step what has the new name. Throws `FileHeldOpen`.
 void move_file(const QString& from, const QString& to);

@@ -63,9 +63,10 @@ public:
 private:
     void discard() const
     {
-        QFile::remove(path_);
-        for (const QString& companion : database::companion_files(path_))
-            QFile::remove(companion);
+        // With it go the files that SQLite and an unfinished write name after it.
+        const QFileInfo draft(path_);
+        for (const QFileInfo& file : draft.dir().entryInfoList({draft.fileName() + '*'}, QDir::Files))
+            QFile::remove(file.filePath());
     }
 
     QString path_;

@@ -2,11 +2,12 @@
 
 #include "database/connection.h"
 #include "platform/error.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <SQLiteCpp/Backup.h>
+#include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
 
 namespace database {
@@ -14,6 +15,14 @@ namespace {
 
 /// Long enough for a reader that takes no lock to finish.
 constexpr std::chrono::seconds kWaitForReaders{2};
+
+/// The most that SQLite reads at once.
+constexpr qint64 kPieceSize = 65'536;
+
+qint64 expected_size(Connection& db)
+{
+    return db.integer("SELECT page_count * page_size FROM pragma_page_count, pragma_page_size").value_or(0);
+}
 
 void write_log_back(const QString& db_path)
 {
@@ -29,21 +38,38 @@ void write_log_back(const QString& db_path)
     }
 }
 
-} // namespace
-
-QStringList companion_files(const QString& db_path)
+/// Reads through SQLite's own handle: closing a second one would drop this process's locks on the file.
+void copy_main_file(Connection& db, qint64 size, const QString& new_file)
 {
-    return {db_path + "-wal", db_path + "-shm", db_path + "-journal"};
+    sqlite3_file* file = nullptr;
+    db.native().check(
+        sqlite3_file_control(db.native().getHandle(), "main", SQLITE_FCNTL_FILE_POINTER, &file));
+
+    qint64 offset = 0;
+    platform::write_file_in_pieces(new_file, [&] {
+        QByteArray piece(std::min(kPieceSize, size - offset), Qt::Uninitialized);
+        const int length = static_cast<int>(piece.size());
+        if (length > 0 && file->pMethods->xRead(file, piece.data(), length, offset) != SQLITE_OK)
+            throw platform::Error(sqlite3_errstr(SQLITE_IOERR));
+        offset += length;
+        return piece;
+    });
 }
 
+} // namespace
+
+// SQLite's online backup goes page by page, and takes three times as long.
 void copy_database(const QString& db_path, const QString& new_file)
 {
-    Connection source(db_path);
-    Connection copy(new_file);
-    copy.run("PRAGMA journal_mode = OFF");
-    if (const int result = SQLite::Backup(copy.native(), source.native()).executeStep();
-        result != SQLITE_DONE)
-        throw platform::Error(sqlite3_errstr(result));
+    Connection db(db_path);
+    db.run("PRAGMA wal_checkpoint(TRUNCATE)");
+    db.in_transaction(Access::Read, [&] {
+        // While a read lasts that began on an empty log, the file holds everything and nobody can change it.
+        const qint64 size = expected_size(db);
+        if (QFileInfo(db_path + "-wal").size() > 0)
+            throw platform::Error(sqlite3_errstr(SQLITE_BUSY));
+        copy_main_file(db, size, new_file);
+    });
 }
 
 void check_soundness(const QString& db_path)
@@ -51,9 +77,7 @@ void check_soundness(const QString& db_path)
     Connection db(db_path);
     const auto verdict = db.list("PRAGMA integrity_check(1)", {}, [](const Row& row) { return row.text(0); });
     // SQLite reads the missing end of a last page as zeros, and an empty file as an empty database.
-    const auto full_size =
-        db.integer("SELECT page_count * page_size FROM pragma_page_count, pragma_page_size");
-    if (verdict != QStringList{"ok"} || QFileInfo(db_path).size() < full_size)
+    if (verdict != QStringList{"ok"} || QFileInfo(db_path).size() < expected_size(db))
         throw platform::Error(sqlite3_errstr(SQLITE_CORRUPT));
     if (db.integer("SELECT count(*) FROM sqlite_master") == 0)
         throw platform::Error("the file holds no data");
@@ -63,9 +87,9 @@ void reduce_to_one_file(const QString& db_path)
 {
     if (QFile::exists(db_path))
         write_log_back(db_path);
-    for (const QString& companion : companion_files(db_path)) {
-        if (QFile file(companion); file.exists() && !file.remove())
-            throw platform::Error(QDir::toNativeSeparators(companion) + ": " + file.errorString());
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        if (QFile file(db_path + suffix); file.exists() && !file.remove())
+            throw platform::Error(QDir::toNativeSeparators(file.fileName()) + ": " + file.errorString());
     }
 }
 

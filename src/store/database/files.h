@@ -1,15 +1,11 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
 /// A database as files on the disk. The caller holds `lock_database` of a database that is in use.
 namespace database {
 
-/// The log, the log's index and the journal, any of which SQLite may keep beside a database.
-QStringList companion_files(const QString& db_path);
-
-/// Writes everything that is committed, the log's share too, to a new file, and syncs it. Throws, and may
-/// then leave that file incomplete.
+/// Writes everything that is committed, the log's share too, to a file of its own. Throws.
 void copy_database(const QString& db_path, const QString& new_file);
 
 /// Throws unless the file is a complete and undamaged database with something in it.

@@ -172,6 +172,15 @@ TEST_F(Backups, AFailedCopyIsReportedKeepsItsOldBackupsAndIsTriedAgain)
     EXPECT_THAT(folder_content(), ElementsAre(kDirectoryBackup, kHistoryBackup));
 }
 
+TEST_F(Backups, ADamagedDatabaseIsNotTakenForABackup)
+{
+    QFile::resize(history, 200'000);
+    platform::write_file(directory, QByteArray(8192, 'x'));
+
+    EXPECT_FALSE(back_up().success);
+    EXPECT_THAT(folder_content(), IsEmpty());
+}
+
 TEST_F(Backups, AKilledCopyIsNeitherOfferedNorInTheWay)
 {
     EXPECT_EXIT((die_when_a_file_reaches(kRoomForTheDirectoryOnly), strongbox::manage_backups()),
