@@ -1,6 +1,6 @@
 # What the program takes from installed packages; packages.txt names them.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Concurrent Core Gui Network Qml Quick)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Concurrent Core Gui Network Qml Quick QuickControls2)
 find_package(Qt6Keychain REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(SQLiteCpp REQUIRED)

@@ -6,6 +6,7 @@
 
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
 
 namespace ui {
@@ -15,6 +16,9 @@ Page::Page()
 {
     // The same crisp glyphs and coloured emoji with and without OpenGL.
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+    // Only Qt's own dialogs use it. Material's backgrounds would vanish without OpenGL.
+    if (QQuickStyle::name() != "Fusion")
+        QQuickStyle::setStyle("Fusion");
     engine_->addImportPath("qrc:/qt/qml");
     shell_ = create_qml(*engine_, "Labrevo/Ui/Shell", {});
     connect(shell_.get(), SIGNAL(backRequested()), this, SIGNAL(back_requested()));

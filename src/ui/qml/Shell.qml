@@ -23,6 +23,11 @@ Window {
     color: Colors.white
     visible: true
 
+    // For the folder picker that Qt draws where the system has none: its own choice is white on pale blue.
+    palette.window: Colors.white
+    palette.highlight: Colors.blue700
+    palette.highlightedText: Colors.blue900
+
     // Disabled as well as hidden, or a field under the top view would keep the keyboard.
     Item {
         id: base_item
