@@ -1,5 +1,7 @@
 #include "app/page_functions.h"
 
+#include "vault/vault.h"
+
 namespace app {
 namespace {
 
@@ -19,7 +21,7 @@ QList<PageEntry> page_functions([[maybe_unused]] const std::function<void()>& so
 
         {routes::kCatalogue, "Database module not found", nullptr},
 
-        {routes::kBackup, "Backup module not found", nullptr},
+        {routes::kBackup, "Backup module not found", vault::get_vault},
 
         {routes::kOutlays, "Outlays module not found", nullptr},
 

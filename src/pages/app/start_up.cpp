@@ -5,6 +5,7 @@
 #include "config/config.h"
 #include "database/profile.h"
 #include "daybook/history.h"
+#include "strongbox/backups.h"
 
 #include <QTimer>
 
@@ -43,7 +44,7 @@ void StartUp::prepare_history()
 void StartUp::back_up()
 {
     loader_->say("creating_backup");
-    pause();
+    in_background(strongbox::manage_backups, &StartUp::pause);
 }
 
 void StartUp::pause()

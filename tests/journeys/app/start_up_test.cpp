@@ -18,6 +18,15 @@ TEST_F(StartUp, ADamagedHistoryIsReportedAndThePageComesAllTheSame)
     EXPECT_EQ(page.route(), "/backup");
 }
 
+TEST_F(StartUp, MakesTheDaysBackups)
+{
+    start();
+    driver.click("lbl_backup");
+
+    EXPECT_EQ(driver.options("dd_history").size(), 1);
+    EXPECT_EQ(driver.options("dd_clinics").size(), 1);
+}
+
 TEST_F(StartUp, ARefusalIsShownAndThenClosesTheWindow)
 {
     app::refuse_to_start(page, "Cannot write to the folder /lab");
