@@ -11,14 +11,22 @@ void DocumentOpener::open(const QString& name, std::function<QString()> write)
         return;
     being_written_.insert(name);
 
-    const auto finish = [this, name](const std::optional<Failure>& failure) {
-        being_written_.remove(name);
-        if (failure)
-            show_document_failure(page_, *failure);
-    };
     page_.in_background(
         this, std::move(write),
-        [finish](const QString& path) { finish(attempt([&path] { config::open_file(path); })); }, finish);
+        [this, name](const QString& path) {
+            being_written_.remove(name);
+            open_document(page_, path);
+        },
+        [this, name](const Failure& failure) {
+            being_written_.remove(name);
+            show_document_failure(page_, failure);
+        });
+}
+
+void open_document(Page& page, const QString& path)
+{
+    if (const auto failure = attempt([&path] { config::open_file(path); }))
+        show_document_failure(page, *failure);
 }
 
 void show_document_failure(Page& page, const Failure& failure)

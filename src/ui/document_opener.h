@@ -23,6 +23,9 @@ private:
     QSet<QString> being_written_;
 };
 
+/// Shows a written document in the system's viewer, or tells the user why it cannot.
+void open_document(Page& page, const QString& path);
+
 /// Tells the user why a document could not be written or opened.
 void show_document_failure(Page& page, const Failure& failure);
 

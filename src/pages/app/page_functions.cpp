@@ -1,5 +1,6 @@
 #include "app/page_functions.h"
 
+#include "ledger/ledger.h"
 #include "vault/vault.h"
 
 namespace app {
@@ -17,7 +18,7 @@ QList<PageEntry> page_functions([[maybe_unused]] const std::function<void()>& so
 {
     namespace routes = ui::routes;
     return {
-        {routes::kHistory, "History module not found", nullptr},
+        {routes::kHistory, "History module not found", ledger::get_ledger},
 
         {routes::kCatalogue, "Database module not found", nullptr},
 

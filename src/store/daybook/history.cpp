@@ -98,22 +98,6 @@ QString payment_condition(PaymentFilter filter)
     return "1";
 }
 
-void add_keywords(Conditions& conditions, QString search_query)
-{
-    static const QStringList columns{"patient",      "invoice_num", "clinic", "doctor",
-                                     "doctor_email", "technician",  "notes"};
-    QStringList tests;
-    for (const QString& column : columns)
-        tests << "casefold(" + column + ") LIKE ?";
-
-    for (const QString& piece : search_query.replace(';', ',').split(',')) {
-        if (const QString keyword = piece.trimmed(); !keyword.isEmpty()) {
-            const QString pattern = '%' + keyword.toCaseFolded() + '%';
-            conditions.add(tests.join(" OR "), database::Values(columns.size(), pattern));
-        }
-    }
-}
-
 void set_flag(InvoiceId invoice_id, const QString& column, bool value)
 {
     write_history([&](Connection& db) {
@@ -144,7 +128,7 @@ QList<records::StoredInvoice> get_filtered_history(const records::Period& period
     Conditions conditions;
     conditions.add(payment_condition(payment_status));
     conditions.add_period(period);
-    add_keywords(conditions, search_query);
+    conditions.add_keywords(search_query);
 
     return read_history([&conditions](Connection& db) {
         TextPool pool;

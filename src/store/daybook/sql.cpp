@@ -22,6 +22,22 @@ void Conditions::add_period(const records::Period& period)
     }
 }
 
+void Conditions::add_keywords(QString search_query)
+{
+    static const QStringList columns{"patient",      "invoice_num", "clinic", "doctor",
+                                     "doctor_email", "technician",  "notes"};
+    QStringList tests;
+    for (const QString& column : columns)
+        tests << "casefold(" + column + ") LIKE ?";
+
+    for (const QString& piece : search_query.replace(';', ',').split(',')) {
+        if (const QString keyword = piece.trimmed(); !keyword.isEmpty()) {
+            const QString pattern = '%' + keyword.toCaseFolded() + '%';
+            add(tests.join(" OR "), database::Values(columns.size(), pattern));
+        }
+    }
+}
+
 records::TechnicianJob read_job(const Row& row)
 {
     return {

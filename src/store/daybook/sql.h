@@ -34,6 +34,9 @@ struct Conditions {
 
     /// The day in the column `date` lies in the period.
     void add_period(const records::Period& period);
+
+    /// Every keyword of the search occurs in one of an invoice's texts.
+    void add_keywords(QString search_query);
 };
 
 /// The columns of `technician_jobs` that `read_job` expects.

@@ -15,6 +15,7 @@ FocusScope {
     property bool filterable: false
 
     readonly property bool typing: root.filterable && root.activeFocus
+    readonly property alias is_open: menu.visible
 
     function open(): void {
         options.currentIndex = Math.max(root.choice.listed_row, 0);

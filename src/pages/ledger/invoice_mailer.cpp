@@ -1,0 +1,113 @@
+#include "ledger/invoice_mailer.h"
+
+#include "courier/courier.h"
+#include "database/profile.h"
+#include "daybook/history.h"
+#include "ledger/invoice_texts.h"
+#include "ledger/mail_notices.h"
+#include "platform/console.h"
+#include "typesetter/stored_documents.h"
+
+namespace ledger {
+namespace {
+
+constexpr auto kMailDialog = "email_hist_dlg";
+
+} // namespace
+
+void InvoiceMailer::send_email_from_history(const records::StoredInvoice& invoice)
+{
+    platform::print_line("\n[DEBUG] --- START PROCESS ---");
+    if (!has_doctor_email(invoice)) {
+        page_.show_notice({
+            .tag = kMailDialog,
+            .title = t("missing_email_title"),
+            .paragraphs = {{t("missing_email_msg", {{"doctor", invoice.doctor}})}},
+            .accept_text = t("ok"),
+        });
+    } else if (invoice.is_sent) {
+        page_.show_notice({
+            .tag = kMailDialog,
+            .title = t("resend_invoice_title"),
+            .paragraphs = {{t("resend_invoice_msg", {{"doctor_email", invoice.doctor_email}})}},
+            .cancel_text = t("no"),
+            .accept_text = t("yes_resend"),
+            .accept_first = true,
+            .on_accept = [this, invoice] { execute_send(invoice); },
+        });
+    } else {
+        execute_send(invoice);
+    }
+}
+
+bool InvoiceMailer::is_sending(const records::StoredInvoice& invoice) const
+{
+    return sending_.contains(invoice.invoice_num);
+}
+
+InvoiceMailer::Delivery InvoiceMailer::deliver(const records::StoredInvoice& invoice,
+                                               const records::Preferences& preferences)
+{
+    const courier::Letter letter{
+        .receiver_email = invoice.doctor_email,
+        .doctor_name = invoice.doctor,
+        .pdf_path = typesetter::write_stored_invoice(invoice, preferences.currency),
+        .lang = preferences.language,
+    };
+    const auto outcome = courier::send_invoice_email(database::get_my_info(), letter, invoice.invoice_num);
+    return {outcome, outcome.success && daybook::mark_as_sent(invoice.id)};
+}
+
+void InvoiceMailer::execute_send(const records::StoredInvoice& invoice)
+{
+    if (is_sending(invoice))
+        return;
+    set_sending(invoice, true);
+    page_.in_background(
+        this, [invoice, preferences = page_.preferences()] { return deliver(invoice, preferences); },
+        [this, invoice](const Delivery& delivery) {
+            set_sending(invoice, false);
+            report(invoice, delivery);
+        },
+        [this, invoice](const ui::Failure& failure) {
+            set_sending(invoice, false);
+            report(failure);
+        });
+}
+
+void InvoiceMailer::set_sending(const records::StoredInvoice& invoice, bool sending)
+{
+    if (sending)
+        sending_.insert(invoice.invoice_num);
+    else
+        sending_.remove(invoice.invoice_num);
+    emit sending_changed();
+}
+
+void InvoiceMailer::report(const records::StoredInvoice& invoice, const Delivery& delivery)
+{
+    if (!delivery.outcome.success) {
+        const ui::Notice::Paragraph reason{.text = delivery.outcome.message, .color = "red700"};
+        return page_.show_notice(mail_failed_notice(page_, kMailDialog, {reason, {.rule_above = true}}));
+    }
+
+    emit sent(invoice.id);
+    const QString text =
+        t("invoice_sent_success", {{"inv_num", invoice.invoice_num}, {"doctor_email", invoice.doctor_email}});
+    page_.show_notice(mail_sent_notice(page_, kMailDialog, text));
+    if (!delivery.marked_as_sent)
+        page_.show_error(t("db_error"));
+}
+
+void InvoiceMailer::report(const ui::Failure& failure)
+{
+    platform::print_line("[DEBUG] CRITICAL ERROR: " + failure.text);
+    page_.show_notice({
+        .tag = kMailDialog,
+        .title = t("system_error"),
+        .paragraphs = {{failure.text}},
+        .accept_text = "OK",
+    });
+}
+
+} // namespace ledger

@@ -1,0 +1,61 @@
+#include "ledger/listing.h"
+
+#include "daybook/history.h"
+#include "daybook/outlays.h"
+
+#include <QThreadPool>
+
+namespace ledger {
+namespace {
+
+using Invoices = QList<records::StoredInvoice>;
+
+/// The one text that a field holds wherever it is not empty.
+std::optional<QString> sole_value(const Invoices& invoices, QString records::StoredInvoice::*field)
+{
+    std::optional<QString> found;
+    for (const records::StoredInvoice& invoice : invoices) {
+        const QString& value = invoice.*field;
+        if (value.isEmpty() || value == found)
+            continue;
+        if (found)
+            return std::nullopt;
+        found = value;
+    }
+    return found;
+}
+
+/// Freeing many years of invoices would hold up the window for a few frames.
+void delete_in_background(const Invoices* invoices)
+{
+    QThreadPool::globalInstance()->start([invoices] { delete invoices; });
+}
+
+} // namespace
+
+std::optional<QString> sole_doctor(const Invoices& invoices)
+{
+    if (!sole_value(invoices, &records::StoredInvoice::clinic))
+        return std::nullopt;
+    return sole_value(invoices, &records::StoredInvoice::doctor);
+}
+
+Listing load_listing(const Selection& selection)
+{
+    Invoices found = daybook::get_filtered_history(selection.bounds(), selection.search, selection.payment);
+    const std::optional<QString> doctor = sole_doctor(found);
+    return {{new Invoices(std::move(found)), delete_in_background}, doctor};
+}
+
+Totals load_totals(const Selection& selection)
+{
+    Totals totals{
+        .invoices = daybook::get_history_totals(selection.bounds(), selection.search),
+        .searched = !selection.search.isEmpty(),
+    };
+    for (const records::Outlay& outlay : daybook::get_outlays(selection.bounds()))
+        totals.outlays += outlay.amount;
+    return totals;
+}
+
+} // namespace ledger

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "daybook/statistics.h"
+#include "records/invoice.h"
+
+#include <memory>
+#include <optional>
+
+namespace ledger {
+
+/// Which invoices the user asks for.
+struct Selection {
+    records::Period period; ///< As its buttons show it, also while `all_time` overrides it.
+    bool all_time = false;
+    QString search;
+    records::PaymentFilter payment = records::PaymentFilter::All;
+
+    records::Period bounds() const { return all_time ? records::Period{} : period; }
+};
+
+/// The invoices of a selection, newest first.
+struct Listing {
+    std::shared_ptr<const QList<records::StoredInvoice>> invoices;
+    std::optional<QString> doctor; ///< See `sole_doctor`.
+};
+
+/// The sums of a selection, whatever its payment filter. The search does not narrow the outlays.
+struct Totals {
+    daybook::HistoryTotals invoices;
+    double outlays = 0;
+    bool searched = false;
+};
+
+/// The doctor, when the invoices name exactly one doctor and one clinic. Only they may be sent a report.
+std::optional<QString> sole_doctor(const QList<records::StoredInvoice>& invoices);
+
+/// These belong on a worker thread, and throw a database error.
+Listing load_listing(const Selection& selection);
+Totals load_totals(const Selection& selection);
+
+} // namespace ledger

@@ -1,0 +1,40 @@
+#include "daybook/statistics.h"
+
+#include "daybook/sql.h"
+
+namespace daybook {
+
+HistoryTotals get_history_totals(const records::Period& period, const QString& search_query)
+{
+    Conditions conditions;
+    conditions.add("typeof(total) <> 'text' AND typeof(discount) <> 'text'");
+    conditions.add_period(period);
+    conditions.add_keywords(search_query);
+
+    // An adjustment of less than half a cent is a rounding residue.
+    const QString sql = R"sql(
+        SELECT TOTAL(total) FILTER (WHERE paid = 1), TOTAL(total) FILTER (WHERE paid IS NOT 1),
+               TOTAL(discount) FILTER (WHERE discount >= 0.005), TOTAL(-discount) FILTER (WHERE discount <= -0.005)
+        FROM invoices WHERE )sql";
+    const auto read = [](const Row& row) {
+        return HistoryTotals{row.real(0), row.real(1), row.real(2), row.real(3)};
+    };
+    return read_history(
+        [&](Connection& db) { return db.list(sql + conditions.sql, conditions.values, read).first(); });
+}
+
+QList<WorkStatistic> get_work_statistics(const records::Period& period)
+{
+    Conditions conditions;
+    conditions.add_period(period);
+
+    const QString sql = R"sql(
+        SELECT i.work_type, SUM(i.quantity), SUM(i.total_item)
+        FROM invoice_items i JOIN invoices h ON i.invoice_id = h.id
+        WHERE %1 GROUP BY i.work_type ORDER BY SUM(i.total_item) DESC)sql";
+    const auto read = [](const Row& row) { return WorkStatistic{row.text(0), row.integer(1), row.real(2)}; };
+    return read_history(
+        [&](Connection& db) { return db.list(sql.arg(conditions.sql), conditions.values, read); });
+}
+
+} // namespace daybook

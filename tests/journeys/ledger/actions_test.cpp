@@ -1,0 +1,161 @@
+#include "history.h"
+#include "support/pdf.h"
+#include "support/sql.h"
+
+#include <QDir>
+
+namespace {
+
+using support::history_sql;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+QString stored(const QString& column)
+{
+    return history_sql("SELECT " + column + " FROM invoices WHERE patient = 'John Doe'").join(',');
+}
+
+TEST_F(History, ThePaidBoxAlwaysShowsWhatIsStored)
+{
+    const auto expect_paid = [this](bool paid) {
+        EXPECT_EQ(stored("paid"), QString::number(paid));
+        EXPECT_EQ(driver.property("paid_cb", "ticked"), paid);
+    };
+    open_history();
+    driver.click("paid_cb");
+    screenshots("paid_question");
+    driver.click_outside_dialog();
+    expect_paid(false);
+
+    driver.click("paid_cb");
+    EXPECT_EQ(driver.text("dialog_body"), "Do you really want to mark this as PAID?");
+    driver.click("paid_status_dlg/accept_btn");
+    expect_paid(true);
+    EXPECT_EQ(driver.text("paid_card/amount"), "$ 1 347.50");
+
+    driver.click("paid_cb");
+    break_history("invoices");
+    driver.click("accept_btn");
+    repair_history("invoices");
+    expect_snack(page.t("db_error"), "red");
+    expect_paid(true);
+
+    // The write succeeds, and the refresh after it fails.
+    break_history("outlays");
+    driver.click("paid_cb");
+    driver.click("accept_btn");
+    expect_paid(false);
+}
+
+TEST_F(History, ARightClickOnTheNumberMarksTheInvoiceDeliveredAndReturnsItToWork)
+{
+    open_history();
+    driver.click("invoice_num");
+    EXPECT_FALSE(driver.shows("delivery_ctx"));
+
+    driver.click("invoice_num", Qt::RightButton);
+    screenshots("delivery_question");
+    EXPECT_EQ(driver.text("dialog_body"), "Mark invoice #260305090000 as DELIVERED?");
+    driver.click("delivery_ctx/accept_btn");
+    expect_snack("Інвойс #260305090000 відмічено як ЗДАНО!", "green700");
+    EXPECT_EQ(stored("is_delivered, date_delivered"), "1|");
+    EXPECT_EQ(driver.property("row", "fill"), driver.palette("blue_grey100"));
+
+    driver.click("invoice_num", Qt::RightButton);
+    driver.click("accept_btn");
+    expect_snack("Інвойс #260305090000 повернуто в роботу!", "orange700");
+    EXPECT_EQ(stored("is_delivered"), "0");
+}
+
+TEST_F(History, DeletingAnInvoiceTakesItsChildrenAlong)
+{
+    const QString children =
+        R"sql(SELECT (SELECT COUNT(*) FROM invoice_items), (SELECT COUNT(*) FROM technician_jobs),
+                                          (SELECT COUNT(*) FROM internal_numbers))sql";
+    open_history();
+    driver.click("internal_btn");
+    driver.click("delete_btn");
+    driver.click("cancel_btn");
+    EXPECT_THAT(history_sql(children), ElementsAre("12|2|1"));
+
+    driver.click("delete_btn");
+    driver.click("del_invoice_dlg/accept_btn");
+    expect_snack("Invoice successfully deleted", "green700");
+    EXPECT_THAT(history_sql(children), ElementsAre("10|0|0"));
+    EXPECT_THAT(patients(), ElementsAre("Іван", "Mary", "Rita", "Paul"));
+    EXPECT_EQ(driver.text("debt_card/amount"), "$ 1 347");
+}
+
+TEST_F(History, ShowsTheNotesAndTheTechniciansShares)
+{
+    history_sql("UPDATE technician_jobs SET process = 'Pressing' WHERE tech_name = 'Ivan'");
+    open_history();
+    const auto look = [this](const QString& button, const QString& content) {
+        driver.click(button);
+        const QString text = driver.text(content);
+        driver.press(Qt::Key_Escape);
+        return text;
+    };
+
+    EXPECT_EQ(look("row[0]/notes_btn", "notes_dlg/dialog_body"), "Call <b>first</b>");
+    EXPECT_EQ(look("row[1]/notes_btn", "notes_dlg/dialog_body"), "Not specified");
+    EXPECT_EQ(look("row[0]/technician_btn", "tech_details_dlg/row[1]"), "Ivan Pressing x1");
+    EXPECT_EQ(look("row[1]/technician_btn", "tech_details_dlg/row"), "Anna Повний інвойс x1");
+    EXPECT_FALSE(driver.shows("row[3]/technician_btn"));
+
+    break_history("technician_jobs");
+    EXPECT_EQ(look("row[0]/technician_btn", "tech_details_dlg/row[1]"), "Ivan Casting x1");
+}
+
+TEST_F(History, OpensTheInvoiceTheSheetAndTheReportOncePerDoubleClick)
+{
+    open_history();
+    driver.double_click("view_btn");
+    driver.double_click("internal_btn");
+    driver.click("debt_card");
+    driver.double_click("generate_report_btn");
+
+    const QStringList opened = lab.opened();
+    ASSERT_THAT(opened, ElementsAre(lab.path("Temp/Invoice_260305090000.pdf"),
+                                    lab.path("Temp/Invoice_Internal_260305090000.pdf"),
+                                    lab.path("Temp/Invoice_Report_143000.pdf")));
+    EXPECT_THAT(support::pdf_text(opened[0]), AllOf(HasSubstr("JOHN DOE"), HasSubstr("340.00")));
+    EXPECT_THAT(support::pdf_text(opened[1]), AllOf(HasSubstr("Casting"), Not(HasSubstr("340"))));
+    EXPECT_THAT(support::pdf_text(opened[2]), AllOf(HasSubstr("Mary Smith"), Not(HasSubstr("Rita Due"))));
+}
+
+TEST_F(History, ADocumentThatFailsIsReportedAndNotOpened)
+{
+    open_history();
+    for (const QString name : {"260305090000", "Report_143000"})
+        QDir().mkpath(config::get_temp_pdf_path(name));
+    for (const QString button : {"view_btn", "generate_report_btn"}) {
+        driver.click(button);
+        expect_snack("Будь ласка, закрийте попередній PDF файл перед генерацією нового!", "red600");
+    }
+
+    break_history("invoices");
+    break_history("invoice_items");
+    for (const QString button : {"view_btn", "internal_btn", "generate_report_btn", "edit_btn"}) {
+        driver.click(button);
+        expect_snack(page.t("db_error"), "red");
+    }
+    EXPECT_THAT(lab.opened(), ElementsAre());
+    EXPECT_FALSE(page.edit_invoice_data);
+}
+
+TEST_F(History, HandsAnInvoiceOverForEditing)
+{
+    open_history();
+    driver.click("edit_btn");
+
+    ASSERT_TRUE(page.edit_invoice_data);
+    EXPECT_FALSE(driver.shows("history_table"));
+    EXPECT_EQ(page.edit_invoice_data->row.invoice_num, "260305090000");
+    EXPECT_EQ(page.edit_invoice_data->items, support::sample_draft().items);
+    EXPECT_EQ(records::format_technician_text(page.edit_invoice_data->tech_data), stored("technician"));
+}
+
+} // namespace

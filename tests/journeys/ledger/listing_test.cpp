@@ -1,0 +1,205 @@
+#include "database/connection.h"
+#include "history.h"
+#include "support/sql.h"
+
+#include <QAbstractItemModel>
+
+namespace {
+
+using testing::ElementsAre;
+
+const QStringList kMarchPatients{"John", "Іван", "Mary", "Rita", "Paul"};
+const QStringList kMarchCards{"$ 1 007.50", "$ 1 687", "$ 12.50", "+$ 1 007", "$ 2 594.25", "$ 100.25"};
+
+TEST_F(History, OpensOnTheCurrentMonth)
+{
+    open_history();
+    screenshots("history");
+
+    EXPECT_EQ(cards(), kMarchCards);
+    EXPECT_EQ(patients(), kMarchPatients);
+    const QStringList rows{
+        "260305090000|Mar 05, 2026|Smile Clinic|Dr. Adams|John Doe|Anna|-|-|340",
+        "260304090000|Mar 04, 2026|Клініка Усмішка на Городоцькій|Олена Коваленко|"
+        "Іван Мельник-Добровольський|Anna|-|- 12.50|327.50",
+        "260303090000|Mar 03, 2026|Smile Clinic|Dr. Adams|Mary Smith|Anna|40|+ 1 007|1 347",
+        "260302090000|Mar 02, 2026|Smile Clinic|Dr. Adams|Rita Due|-|-|-|340.00",
+    };
+    for (int row = 0; row < rows.size(); ++row)
+        EXPECT_EQ(driver.texts(QString("row[%1]").arg(row)).join('|'), rows[row]);
+    EXPECT_FALSE(driver.shows("load_more_btn"));
+    EXPECT_FALSE(driver.shows("send_report_btn"));
+}
+
+TEST_F(History, SpeaksTheProfilesLanguageAndCurrency)
+{
+    using enum database::ProfileField;
+    support::seed_profile({{Language, "uk"}, {Currency, "₴"}, {ToothSystem, "ISO"}});
+    open_history();
+    screenshots("history");
+    EXPECT_EQ(driver.text("debt_card"), "БОРГ ₴ 1 687");
+    EXPECT_EQ(driver.texts("row").at(1), "05 бер 2026");
+
+    driver.choose("delivery_filter_btn", "Примірка (Жовті)");
+    driver.click("surcharge_card");
+    screenshots("filtered");
+    for (const QString button :
+         {"technician_btn", "detailed_stats_btn", "mail_btn", "paid_cb", "delete_btn"}) {
+        driver.click(button);
+        screenshots(button);
+        driver.press(Qt::Key_Escape);
+    }
+
+    driver.resize(1100, 700);
+    driver.click("delete_btn");
+    EXPECT_EQ(driver.text("dialog_title"), "Видалити інвойс");
+}
+
+TEST_F(History, ThePaymentAndStageFiltersNarrowTheRowsButNotTheCards)
+{
+    open_history();
+    const QList<std::pair<QString, QStringList>> by_card{
+        {"paid_card", {"Іван", "Rita", "Paul"}},
+        {"debt_card", {"John", "Mary"}},
+        {"discount_card", {"Іван"}},
+        {"surcharge_card", {"Mary"}},
+        {"total_card", kMarchPatients},
+    };
+    for (const auto& [card, expected] : by_card) {
+        driver.click(card);
+        EXPECT_EQ(patients(), expected);
+        EXPECT_EQ(cards(), kMarchCards);
+        EXPECT_TRUE(driver.property(card, "marked").toBool());
+    }
+
+    const QStringList stages = driver.options("delivery_filter_btn").sliced(1);
+    const std::array fills{"white", "green50", "amber50", "red50", "blue_grey100"};
+    ASSERT_EQ(stages.size(), fills.size());
+    for (int stage = 0; stage < stages.size(); ++stage) {
+        driver.choose("delivery_filter_btn", stages[stage]);
+        EXPECT_THAT(patients(), ElementsAre(kMarchPatients[stage]));
+        EXPECT_EQ(driver.property("row", "fill"), driver.palette(fills.at(stage)));
+        EXPECT_EQ(cards(), kMarchCards);
+    }
+}
+
+TEST_F(History, ThePeriodMovesAndTheResetKeepsOnlyTheChoiceAboutOutlays)
+{
+    open_history();
+    driver.click("prev_month_btn");
+    EXPECT_THAT(patients(), ElementsAre("Old"));
+    EXPECT_THAT(cards(), ElementsAre("$ 0", "$ 340", "$ 0", "+$ 0", "$ 290", "$ 50"));
+
+    driver.pick_date("end_date_btn", {2026, 3, 1});
+    EXPECT_THAT(patients(), ElementsAre("Paul", "Old"));
+
+    driver.click("search_all_time_cb");
+    driver.click("include_outlays_cb");
+    EXPECT_THAT(cards(),
+                ElementsAre("$ 1 007.50", "$ 2 027", "$ 12.50", "+$ 1 007", "$ 3 034.50", "$ 150.25"));
+
+    driver.click("debt_card");
+    driver.choose("delivery_filter_btn", "Pending (White)");
+    driver.fill("search_field", "old");
+    driver.click("reset_filters_btn");
+    EXPECT_EQ(patients(), kMarchPatients);
+    EXPECT_EQ(driver.text("total_card/amount"), "$ 2 694.50");
+    EXPECT_EQ(driver.text("search_field"), "");
+    EXPECT_EQ(driver.text("delivery_filter_btn"), "All Stages");
+}
+
+TEST_F(History, ASearchIgnoresCaseAndLeavesTheOutlaysOutOfTheTotal)
+{
+    open_history();
+    for (const QString text : {"МЕЛЬНИК", " іван; коваленко "}) {
+        search(text);
+        EXPECT_THAT(patients(), ElementsAre("Іван"));
+        EXPECT_THAT(cards(), ElementsAre("$ 327.50", "$ 0", "$ 12.50", "+$ 0", "$ 327.50", "$ 100.25"));
+    }
+    driver.click("include_outlays_cb");
+    EXPECT_FALSE(driver.property("include_outlays_cb", "ticked").toBool());
+
+    search("");
+    EXPECT_EQ(cards(), kMarchCards);
+    driver.click("outlays_card");
+    EXPECT_EQ(page.route(), ui::routes::kOutlays);
+}
+
+TEST_F(History, ShowsFiftyRowsAtATimeAndFiltersEachPageByStage)
+{
+    support::history_sql(R"sql(
+        WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < 95)
+        INSERT INTO invoices (invoice_num, date, clinic, patient, total, is_delivered)
+        SELECT n, '2026-03-20 10:00', 'North', 'P' || n, 0.1, n IN (90, 10) FROM numbers)sql");
+    open_history();
+    const auto* rows = driver.property("history_table", "model").value<QAbstractItemModel*>();
+    EXPECT_EQ(rows->rowCount(), 50);
+    EXPECT_EQ(driver.text("debt_card/amount"), "$ 1 696.50");
+
+    driver.click("load_more_btn");
+    EXPECT_EQ(rows->rowCount(), 100);
+    EXPECT_FALSE(driver.shows("load_more_btn"));
+
+    driver.choose("delivery_filter_btn", "Delivered (Gray)");
+    screenshots("paging");
+    EXPECT_THAT(patients(), ElementsAre("P90"));
+    driver.click("load_more_btn");
+    EXPECT_THAT(patients(), ElementsAre("P90", "P10", "Paul"));
+}
+
+TEST_F(History, OnlyTheNewestRefreshIsShownAndAFailedOneChangesNothing)
+{
+    open_history();
+    {
+        const auto busy_database = database::lock_database(config::paths().DB_HISTORY_PATH);
+        driver.click_without_waiting("prev_month_btn");
+        driver.click_without_waiting("next_month_btn");
+        driver.click_without_waiting("debt_card");
+        EXPECT_TRUE(driver.shows("loading_indicator"));
+        EXPECT_FALSE(driver.shows("history_table"));
+    }
+    driver.settle();
+    EXPECT_THAT(patients(), ElementsAre("John", "Mary"));
+
+    break_history("outlays");
+    driver.click("prev_month_btn");
+    expect_snack(page.t("db_error"), "red");
+    EXPECT_FALSE(driver.shows("loading_indicator"));
+    EXPECT_THAT(patients(), ElementsAre("John", "Mary"));
+    EXPECT_EQ(cards(), kMarchCards);
+}
+
+TEST_F(History, AnAmountThatIsNoNumberAddsNothingAndAnUnknownPaidFlagMeansDebt)
+{
+    support::history_sql("UPDATE invoices SET total = '12 or so' WHERE patient = 'Mary Smith'");
+    support::history_sql("UPDATE invoices SET paid = NULL, doctor = NULL WHERE patient = 'Paul Gone'");
+    open_history();
+
+    EXPECT_THAT(cards(), ElementsAre("$ 667.50", "$ 680", "$ 12.50", "+$ 0", "$ 1 247.25", "$ 100.25"));
+    EXPECT_EQ(driver.texts("row[4]").at(3), "-");
+}
+
+TEST_F(History, TheStatisticsHaveAPeriodOfTheirOwn)
+{
+    open_history();
+    driver.click("paid_card");
+    driver.click("detailed_stats_btn");
+    screenshots("statistics");
+    EXPECT_THAT(driver.texts("stats_table/row[0]"), ElementsAre("Crown", "10", "$ 1 500.00"));
+    EXPECT_THAT(driver.texts("stats_table/row[1]"), ElementsAre("Repair", "5", "$ 200.00"));
+
+    driver.pick_date("start_date_btn", {2026, 3, 4});
+    EXPECT_THAT(driver.texts("stats_table/row"), ElementsAre("Crown", "4", "$ 600.00"));
+    driver.click("dlg_all_time_cb");
+    EXPECT_THAT(driver.texts("stats_table/row"), ElementsAre("Crown", "12", "$ 1 800.00"));
+
+    break_history("invoice_items");
+    driver.click("dlg_all_time_cb");
+    expect_snack(page.t("db_error"), "red");
+    EXPECT_FALSE(driver.shows("stats_table/row"));
+
+    driver.click("close_btn");
+    EXPECT_EQ(driver.text("start_date_btn"), "Mar 01, 2026");
+}
+
+} // namespace
