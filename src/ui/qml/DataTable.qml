@@ -93,7 +93,7 @@ Rectangle {
                         text: heading.modelData.title
                         size: root.heading_size
                         bold: true
-                        color: root.heading_color
+                        color: heading.modelData.title_color.a > 0 ? heading.modelData.title_color : root.heading_color
                         font.capitalization: root.heading_capitals ? Font.AllUppercase : Font.MixedCase
                         horizontalAlignment: heading.modelData.title_alignment
                         wrapMode: Text.WordWrap

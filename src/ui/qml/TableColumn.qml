@@ -7,6 +7,9 @@ QtObject {
     property int alignment: Text.AlignLeft
     property int title_alignment: Text.AlignHCenter
 
+    // Transparent for the table's own heading colour.
+    property color title_color: "transparent"
+
     // Its share of the width that is left over; with none given, all columns widen alike.
     property real stretch: 0
 
