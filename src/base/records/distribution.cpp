@@ -71,7 +71,7 @@ Distribution parse_technician_text(const QString& text, BareName bare_name)
             rows.append({match.captured(1).trimmed(), match.captured(2).trimmed(), match.captured(3),
                          parse_number(match.captured(4)).value_or(0)});
         } else if (bare_name == BareName::WholeInvoice) {
-            rows.append({piece.trimmed(), "Повний інвойс", "1"});
+            rows.append({piece.trimmed(), kWholeInvoiceProcess, "1"});
         }
     }
     return rows;

@@ -8,6 +8,9 @@ namespace records {
 /// Stands for a doctor, patient or technician that is not named.
 inline constexpr QLatin1StringView kNotNamed("N/A");
 
+/// The process of a technician who is named without one.
+inline constexpr auto kWholeInvoiceProcess = "Повний інвойс";
+
 /// One technician's share of the work on an invoice.
 struct DistributionRow {
     QString tech;

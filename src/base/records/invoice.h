@@ -79,6 +79,8 @@ struct StoredInvoice {
     StageDates stage_dates;
     bool is_delivered = false;
     QString tech_data; ///< JSON, read by `distribution_from_json` when it is needed.
+
+    bool operator==(const StoredInvoice&) const = default;
 };
 
 /// A stored invoice on its way from the history page to the invoice page.

@@ -117,6 +117,14 @@ qint64 assign_internal_number(Connection& db, InvoiceId invoice_id)
 
 } // namespace
 
+QList<records::StoredInvoice> list_invoices(Connection& db, const Conditions& conditions)
+{
+    TextPool pool;
+    return db.list(QString("SELECT %1 FROM invoices WHERE %2 ORDER BY date DESC, id DESC")
+                       .arg(kInvoiceColumns, conditions.sql),
+                   conditions.values, [&pool](const Row& row) { return read_invoice(row, pool); });
+}
+
 void init_daybook()
 {
     database::ensure_history_schema();
@@ -130,12 +138,7 @@ QList<records::StoredInvoice> get_filtered_history(const records::Period& period
     conditions.add_period(period);
     conditions.add_keywords(search_query);
 
-    return read_history([&conditions](Connection& db) {
-        TextPool pool;
-        return db.list(QString("SELECT %1 FROM invoices WHERE %2 ORDER BY date DESC, id DESC")
-                           .arg(kInvoiceColumns, conditions.sql),
-                       conditions.values, [&pool](const Row& row) { return read_invoice(row, pool); });
-    });
+    return read_history([&conditions](Connection& db) { return list_invoices(db, conditions); });
 }
 
 QList<records::WorkItem> get_invoice_items(InvoiceId invoice_id)

@@ -45,7 +45,7 @@ records::TechnicianJob read_job(const Row& row)
         .invoice_id = row.integer(1),
         .tech_name = row.text(2),
         .process = row.text(3),
-        .qty = static_cast<int>(row.integer(4)),
+        .qty = row.is_null(4) ? 1 : static_cast<int>(row.integer(4)),
         .price = row.real(5),
         .is_paid_to_tech = row.flag(6),
     };

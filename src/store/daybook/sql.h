@@ -39,6 +39,9 @@ struct Conditions {
     void add_keywords(QString search_query);
 };
 
+/// Newest first.
+QList<records::StoredInvoice> list_invoices(Connection& db, const Conditions& conditions);
+
 /// The columns of `technician_jobs` that `read_job` expects.
 inline constexpr auto kJobColumns = "id, invoice_id, tech_name, process, qty, price, is_paid_to_tech";
 
