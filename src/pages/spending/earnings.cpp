@@ -1,0 +1,116 @@
+#include "spending/earnings.h"
+
+#include "platform/error.h"
+#include "records/numbers.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace spending {
+namespace {
+
+using records::StoredInvoice;
+using records::TechnicianJob;
+
+/// Such a price reads as none, which would pay a percentage of the whole invoice in its place.
+void refuse_unreadable_price(const StoredInvoice& invoice)
+{
+    static const QRegularExpression price(R"(@([\d.]+)\))");
+    for (const auto& match : price.globalMatch(invoice.technician)) {
+        if (!records::parse_number(match.captured(1)))
+            throw platform::Error("A technician's price on invoice " + invoice.invoice_num + " is not a number");
+    }
+}
+
+QList<TechnicianJob> jobs_from_text(const StoredInvoice& invoice, const QString& technician,
+                                    const QString& whole_invoice_process)
+{
+    if (invoice.technician.trimmed() == technician)
+        return {{.invoice_id = invoice.id, .tech_name = technician, .process = whole_invoice_process}};
+
+    QList<TechnicianJob> jobs;
+    for (const auto& share : records::parse_technician_text(invoice.technician, records::BareName::Skip)) {
+        if (share.tech != technician)
+            continue;
+        if (share.price == 0)
+            refuse_unreadable_price(invoice);
+        jobs.append({
+            .invoice_id = invoice.id,
+            .tech_name = technician,
+            .process = share.proc,
+            .qty = share.quantity(),
+            .price = share.price,
+        });
+    }
+    return jobs;
+}
+
+} // namespace
+
+JobStatus Work::status() const
+{
+    if (!invoice.is_delivered)
+        return JobStatus::InProgress;
+    return job.is_paid_to_tech ? JobStatus::Paid : JobStatus::Payable;
+}
+
+double Work::sum() const
+{
+    return is_priced() ? job.price * job.qty : invoice.total;
+}
+
+double Work::pay(double percent) const
+{
+    if (status() != JobStatus::Payable)
+        return 0;
+    return is_priced() ? sum() : sum() * (percent / 100);
+}
+
+QList<Work> find_work(const records::PayoutBasis& basis, const QString& whole_invoice_process)
+{
+    QHash<records::InvoiceId, QList<TechnicianJob>> stored;
+    for (const TechnicianJob& job : basis.stored_jobs)
+        stored[job.invoice_id].append(job);
+
+    QList<Work> works;
+    for (const StoredInvoice& invoice : basis.invoices) {
+        const QList<TechnicianJob> jobs = stored.contains(invoice.id)
+                                              ? stored.value(invoice.id)
+                                              : jobs_from_text(invoice, basis.technician, whole_invoice_process);
+        for (const TechnicianJob& job : jobs)
+            works.append({invoice, job});
+    }
+    return works;
+}
+
+records::Payout calculate_payout(const QList<Work>& works, double percent)
+{
+    records::Payout payout;
+    double total_fixed = 0;
+    double total_for_percent = 0;
+    QSet<records::InvoiceId> counted_for_percent;
+
+    for (const Work& work : works) {
+        if (work.status() != JobStatus::Payable)
+            continue;
+
+        if (work.job.id != 0)
+            payout.unpaid_job_ids.append(work.job.id);
+        else
+            payout.fallback_jobs_to_create.append(work.job);
+
+        if (work.is_priced()) {
+            total_fixed += work.sum();
+        } else if (!counted_for_percent.contains(work.invoice.id)) {
+            counted_for_percent.insert(work.invoice.id);
+            total_for_percent += work.sum();
+        }
+    }
+
+    const double salary_from_percent = percent / 100 * total_for_percent;
+    payout.amount = records::round_to_cents(total_fixed + salary_from_percent);
+    return payout;
+}
+
+} // namespace spending

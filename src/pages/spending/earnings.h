@@ -1,0 +1,42 @@
+#pragma once
+
+#include "records/payout.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+/// The rules by which a technician's work becomes pay.
+namespace spending {
+
+Q_NAMESPACE
+QML_NAMED_ELEMENT(JobStatus)
+
+enum class JobStatus { InProgress, Paid, Payable };
+Q_ENUM_NS(JobStatus)
+
+/// A job together with its invoice.
+struct Work {
+    records::StoredInvoice invoice;
+    records::TechnicianJob job;
+
+    JobStatus status() const;
+
+    /// Work without a price is paid with a percentage of its invoice's total.
+    bool is_priced() const { return job.price > 0; }
+
+    /// The price of all its units, or else the invoice's total.
+    double sum() const;
+
+    /// What this job, taken by itself, still earns.
+    double pay(double percent) const;
+};
+
+/// The technician's work, invoice by invoice: the stored jobs where there are any, and otherwise those that the
+/// technician text names. A text that is only the technician's name gives one job of `whole_invoice_process`.
+/// Throws `platform::Error` when a price in a text is no number.
+QList<Work> find_work(const records::PayoutBasis& basis, const QString& whole_invoice_process);
+
+/// Pays every priced job, and the percentage once for each invoice that has unpriced ones.
+records::Payout calculate_payout(const QList<Work>& works, double percent);
+
+} // namespace spending
