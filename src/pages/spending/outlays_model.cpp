@@ -57,6 +57,7 @@ void OutlaysModel::delete_outlay_ui(int row)
         .accept_text = t("delete"),
         .accept_color = "red",
         .accept_bold = true,
+        .accept_first = true,
         .on_accept = [this, id = rows_.rows()[row].id] { delete_outlay(id); },
     });
 }

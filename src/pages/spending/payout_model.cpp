@@ -4,6 +4,7 @@
 #include "daybook/payouts.h"
 #include "records/numbers.h"
 #include "spending/work_details_model.h"
+#include "typesetter/stored_documents.h"
 
 namespace spending {
 namespace {
@@ -69,11 +70,24 @@ void PayoutModel::open_details(const Calculation& calculation)
     connect(details.get(), &WorkDetailsModel::salary_set, this, &PayoutModel::set_salary_text);
     connect(details.get(), &WorkDetailsModel::percent_set, this,
             [this](double percent) { chosen_percent_ = percent; });
+    connect(details.get(), &WorkDetailsModel::sheet_requested, this, &PayoutModel::generate_internal_invoice_action);
     connect(this, &PayoutModel::calculation_dropped, details.get(), &WorkDetailsModel::close);
 
     details->set_percent_text(chosen_percent_ ? records::format_decimal(*chosen_percent_)
                                               : QString::number(kDefaultPercent));
     page_.open_dialog(std::move(details));
+}
+
+void PayoutModel::generate_internal_invoice_action(const records::StoredInvoice& invoice)
+{
+    sheets_.open(invoice.invoice_num, [invoice] {
+        try {
+            return typesetter::write_stored_technician_sheet(invoice);
+        } catch (const typesetter::InvoiceUnreadable& error) {
+            // Told as the sheet's failure: a database error here would cast doubt on the amounts on show.
+            throw platform::Error(platform::error_text(error));
+        }
+    });
 }
 
 void PayoutModel::add_salary_to_outlays()

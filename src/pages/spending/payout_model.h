@@ -3,6 +3,7 @@
 #include "spending/earnings.h"
 #include "spending/panel_model.h"
 #include "ui/choice_model.h"
+#include "ui/document_opener.h"
 #include "ui/period_model.h"
 
 namespace spending {
@@ -43,6 +44,7 @@ private:
     /// Reads the chosen technician's work anew, makes it the calculation, and calls `then`.
     void read_work(std::function<void(const Calculation&)> then);
     void open_details(const Calculation& calculation);
+    void generate_internal_invoice_action(const records::StoredInvoice& invoice);
     void refuse_outdated();
     double percent() const;
     QString purpose() const;
@@ -52,6 +54,7 @@ private:
     QString salary_text_;
     std::optional<double> chosen_percent_;
     std::optional<Calculation> calculation_;
+    ui::DocumentOpener sheets_{page_};
 
     /// The context of the read under way. Replacing it drops that read's result.
     std::unique_ptr<QObject> reading_;

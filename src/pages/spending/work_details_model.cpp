@@ -1,8 +1,6 @@
 #include "spending/work_details_model.h"
 
-#include "config/config.h"
 #include "records/numbers.h"
-#include "typesetter/stored_documents.h"
 
 namespace spending {
 namespace {
@@ -66,27 +64,10 @@ void WorkDetailsModel::set_invoice_percent(int row, const QString& text)
     recalculate();
 }
 
-void WorkDetailsModel::generate_internal_invoice_action(int row)
+void WorkDetailsModel::request_sheet(int row)
 {
-    if (is_printing_ || !rows_.has_row(row))
-        return;
-
-    is_printing_ = true;
-    // The sheet, or the reason that there is none, still comes when the dialog has been closed meanwhile.
-    const auto finish = [dialog = QPointer(this)] {
-        if (dialog)
-            dialog->is_printing_ = false;
-    };
-    page_.in_background(
-        &page_,
-        [invoice = rows_.rows()[row].invoice] {
-            config::open_file(typesetter::write_stored_technician_sheet(invoice));
-        },
-        finish,
-        [finish, &page = page_](const ui::Failure& failure) {
-            finish();
-            page.show_pdf_error(failure);
-        });
+    if (rows_.has_row(row))
+        emit sheet_requested(rows_.rows()[row].invoice);
 }
 
 void WorkDetailsModel::recalculate()

@@ -33,12 +33,12 @@ public:
     /// Text that is no number leaves the percentage as it was.
     Q_INVOKABLE void set_invoice_percent(int row, const QString& text);
 
-    /// Opens the technician sheet of the row's invoice.
-    Q_INVOKABLE void generate_internal_invoice_action(int row);
+    Q_INVOKABLE void request_sheet(int row);
 
 signals:
     void percent_set(double percent);
     void salary_set(const QString& text);
+    void sheet_requested(const records::StoredInvoice& invoice);
 
 private:
     void recalculate();
@@ -50,7 +50,6 @@ private:
     QString total_text_;
     double percent_ = 0;
     QHash<records::InvoiceId, double> custom_percents_;
-    bool is_printing_ = false;
     ui::ListModel<Work> rows_;
 };
 

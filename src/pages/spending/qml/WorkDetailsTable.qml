@@ -107,7 +107,7 @@ DataTable {
                 radius: 0
                 tip: qsTrId("pdf_internal_title")
                 Accessible.name: row.invoice_num
-                onClicked: root.details.generate_internal_invoice_action(row.index)
+                onClicked: root.details.request_sheet(row.index)
 
                 contentItem: Label {
                     text: row.invoice_num
