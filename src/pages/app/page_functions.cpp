@@ -1,6 +1,7 @@
 #include "app/page_functions.h"
 
 #include "ledger/ledger.h"
+#include "spending/spending.h"
 #include "vault/vault.h"
 
 namespace app {
@@ -24,7 +25,7 @@ QList<PageEntry> page_functions([[maybe_unused]] const std::function<void()>& so
 
         {routes::kBackup, "Backup module not found", vault::get_vault},
 
-        {routes::kOutlays, "Outlays module not found", nullptr},
+        {routes::kOutlays, "Outlays module not found", spending::get_spending},
 
         {routes::kLaboratory, "Laboratory module not found", nullptr},
     };
