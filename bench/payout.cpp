@@ -43,8 +43,8 @@ void bench::run()
 
     const auto month = records::Period::month_of(config::now().date());
     const auto payout = [&month] {
-        return spending::calculate_payout(spending::find_work(daybook::get_payout_basis("Anna", month), "All"),
-                                          10);
+        return spending::calculate_payout(
+            spending::find_work(daybook::get_payout_basis("Anna", month), "All"), 10);
     };
 
     const records::PayoutBasis basis = daybook::get_payout_basis("Anna", month);
@@ -52,5 +52,6 @@ void bench::run()
             "both ways read the same number of rows");
     require(!payout().unpaid_job_ids.isEmpty() && !payout().fallback_jobs_to_create.isEmpty(),
             "the month has both stored jobs and jobs in technician texts");
-    compare("A month's payout among 100,000 invoices", 1.5, {payout}, {[&month] { run_bare_queries(month); }});
+    compare("A month's payout among 100,000 invoices", 1.5, {payout},
+            {[&month] { run_bare_queries(month); }});
 }

@@ -19,7 +19,8 @@ void refuse_unreadable_price(const StoredInvoice& invoice)
     static const QRegularExpression price(R"(@([\d.]+)\))");
     for (const auto& match : price.globalMatch(invoice.technician)) {
         if (!records::parse_number(match.captured(1)))
-            throw platform::Error("A technician's price on invoice " + invoice.invoice_num + " is not a number");
+            throw platform::Error("A technician's price on invoice " + invoice.invoice_num
+                                  + " is not a number");
     }
 }
 
@@ -75,9 +76,9 @@ QList<Work> find_work(const records::PayoutBasis& basis, const QString& whole_in
 
     QList<Work> works;
     for (const StoredInvoice& invoice : basis.invoices) {
-        const QList<TechnicianJob> jobs = stored.contains(invoice.id)
-                                              ? stored.value(invoice.id)
-                                              : jobs_from_text(invoice, basis.technician, whole_invoice_process);
+        const QList<TechnicianJob> jobs =
+            stored.contains(invoice.id) ? stored.value(invoice.id)
+                                        : jobs_from_text(invoice, basis.technician, whole_invoice_process);
         for (const TechnicianJob& job : jobs)
             works.append({invoice, job});
     }

@@ -5,7 +5,7 @@
 namespace spending {
 
 /// The panel in which an outlay is entered by hand.
-class NewOutlayModel : public PanelModel {
+class NewOutlayModel : public spending::PanelModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the page's model")

@@ -29,8 +29,8 @@ signals:
 protected:
     using ViewModel::ViewModel;
 
-    /// Runs `write` in the background. It tells whether it stored the outlay, and `done` is told the same. When it
-    /// throws, the form stays as it is.
+    /// Runs `write` in the background. It tells whether it stored the outlay, and `done` is told the same.
+    /// When it throws, the form stays as it is.
     void store(std::function<bool()> write, std::function<void(bool)> done);
 
     void show_bad_amount();

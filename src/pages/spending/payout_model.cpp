@@ -70,7 +70,8 @@ void PayoutModel::open_details(const Calculation& calculation)
     connect(details.get(), &WorkDetailsModel::salary_set, this, &PayoutModel::set_salary_text);
     connect(details.get(), &WorkDetailsModel::percent_set, this,
             [this](double percent) { chosen_percent_ = percent; });
-    connect(details.get(), &WorkDetailsModel::sheet_requested, this, &PayoutModel::generate_internal_invoice_action);
+    connect(details.get(), &WorkDetailsModel::sheet_requested, this,
+            &PayoutModel::generate_internal_invoice_action);
     connect(this, &PayoutModel::calculation_dropped, details.get(), &WorkDetailsModel::close);
 
     details->set_percent_text(chosen_percent_ ? records::format_decimal(*chosen_percent_)

@@ -9,7 +9,7 @@
 namespace spending {
 
 /// The panel that works out what a technician is owed for a period, and pays it as an outlay.
-class PayoutModel : public PanelModel {
+class PayoutModel : public spending::PanelModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the page's model")

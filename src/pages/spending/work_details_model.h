@@ -6,7 +6,8 @@
 
 namespace spending {
 
-/// The dialog that lists a technician's jobs of a period, and sets the percentages paid for the unpriced ones.
+/// The dialog that lists a technician's jobs of a period, and sets the percentages paid for the unpriced
+/// ones.
 class WorkDetailsModel : public ui::DialogModel {
     Q_OBJECT
     QML_ELEMENT

@@ -32,8 +32,9 @@ void mark_jobs_paid(Connection& db, const records::Payout& payout, records::Outl
     for (const records::JobId id : payout.unpaid_job_ids)
         mark.run({outlay_id, id});
 
-    database::Query insert = db.query("INSERT INTO technician_jobs (invoice_id, tech_name, process, qty, price, "
-                                      "is_paid_to_tech, outlay_id) VALUES (?, ?, ?, ?, ?, 1, ?)");
+    database::Query insert =
+        db.query("INSERT INTO technician_jobs (invoice_id, tech_name, process, qty, price, "
+                 "is_paid_to_tech, outlay_id) VALUES (?, ?, ?, ?, ?, 1, ?)");
     for (const records::TechnicianJob& job : payout.fallback_jobs_to_create)
         insert.run({job.invoice_id, job.tech_name, job.process, job.qty, job.price, outlay_id});
 }
@@ -48,7 +49,8 @@ records::PayoutBasis get_payout_basis(const QString& technician, const records::
 bool record_payout(const records::PayoutBasis& basis, const records::Payout& payout, QDate date,
                    const QString& purpose)
 {
-    // One transaction: an outlay without its marks would be paid again, and nothing can change after the check.
+    // One transaction: an outlay without its marks would be paid again, and nothing can change after the
+    // check.
     return write_history([&](Connection& db) {
         if (read_basis(db, basis.technician, basis.period) != basis)
             return false;

@@ -7,8 +7,8 @@ namespace daybook {
 
 records::PayoutBasis get_payout_basis(const QString& technician, const records::Period& period);
 
-/// Stores the payout as an outlay and marks its jobs as paid by it, all or nothing. It stores nothing and gives
-/// false when the history no longer matches `basis`, from which the payout was worked out.
+/// Stores the payout as an outlay and marks its jobs as paid by it, all or nothing. It stores nothing and
+/// gives false when the history no longer matches `basis`, from which the payout was worked out.
 [[nodiscard]] bool record_payout(const records::PayoutBasis& basis, const records::Payout& payout, QDate date,
                                  const QString& purpose);
 

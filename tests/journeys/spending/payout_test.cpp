@@ -37,8 +37,9 @@ protected:
 
     static QStringList paid_jobs()
     {
-        return history_sql("SELECT invoice_id, tech_name, process, qty, price, outlay_id FROM technician_jobs "
-                           "WHERE is_paid_to_tech ORDER BY id");
+        return history_sql(
+            "SELECT invoice_id, tech_name, process, qty, price, outlay_id FROM technician_jobs "
+            "WHERE is_paid_to_tech ORDER BY id");
     }
 
     void expect_refusal()
@@ -61,9 +62,9 @@ TEST_F(Payouts, WorkIsPaidOnceUntilItsOutlayIsDeleted)
 
     driver.click("details_btn");
     EXPECT_EQ(driver.text("dialog_title"), "Details: Anna");
-    EXPECT_THAT(rows("details_table"), ElementsAre("260305143000|Full invoice (%).|10|%|1|340.00|34.00",
-                                                   "260305143000|Milling|2|40.00|0.00",
-                                                   "260305143000|Milling|2|40.00|40.00"));
+    EXPECT_THAT(rows("details_table"),
+                ElementsAre("260305143000|Full invoice (%).|10|%|1|340.00|34.00",
+                            "260305143000|Milling|2|40.00|0.00", "260305143000|Milling|2|40.00|40.00"));
     driver.click("close_btn");
 
     driver.double_click("add_salary_btn");
@@ -125,7 +126,8 @@ TEST_F(Payouts, WorkThatChangedSinceTheCalculationIsRefused)
         {"UPDATE technician_jobs SET is_paid_to_tech = 1 WHERE id = 1", "50.00"},
         {"UPDATE invoices SET technician = 'Ivan' WHERE id = 1", "0.00"},
         {"UPDATE invoices SET technician = 'Anna' WHERE id = 1", "50.00"},
-        {"INSERT INTO technician_jobs (invoice_id, tech_name, is_paid_to_tech) VALUES (1, 'Anna', 1)", "0.00"},
+        {"INSERT INTO technician_jobs (invoice_id, tech_name, is_paid_to_tech) VALUES (1, 'Anna', 1)",
+         "0.00"},
     };
     calculate_for("Anna");
     for (const auto& [change, due_after] : changes) {
@@ -187,7 +189,8 @@ TEST_F(Payouts, TheDetailsSetThePercentagesAndTheAmount)
 {
     records::InvoiceDraft large = support::sample_draft();
     large.total = 2000;
-    seed_delivered(support::distributed(large, {{"Anna", "Wax", "3"}, {"Anna", "Model", "1"}}), "2026-03-10 09:00");
+    seed_delivered(support::distributed(large, {{"Anna", "Wax", "3"}, {"Anna", "Model", "1"}}),
+                   "2026-03-10 09:00");
     calculate_for("Anna");
     EXPECT_EQ(salary(), "274.00");
 
@@ -223,7 +226,8 @@ TEST_F(Payouts, AnInvoiceLinkOpensAFreshSheetOrNone)
     driver.click("invoice_link");
     const QString sheet = lab.path("Temp/Invoice_Internal_260305143000.pdf");
     ASSERT_THAT(lab.opened(), ElementsAre(sheet));
-    EXPECT_THAT(support::pdf_text(sheet), testing::AllOf(HasSubstr("INTERNAL LAB SLIP #001"), HasSubstr("Casting")));
+    EXPECT_THAT(support::pdf_text(sheet),
+                testing::AllOf(HasSubstr("INTERNAL LAB SLIP #001"), HasSubstr("Casting")));
 
     history_sql("DROP TABLE invoice_items");
     driver.click("invoice_link");
@@ -235,7 +239,8 @@ TEST_F(Payouts, ThePageShowsLongDataInBothLanguages)
 {
     const QString name = "Олександра Коваленко-Вишневська";
     const QString process = "Фрезерування та індивідуалізація каркаса з діоксиду цирконію";
-    records::InvoiceDraft draft = support::distributed(support::sample_draft(), {{name, process, "12", 1250.5}, {name, process, "1"}});
+    records::InvoiceDraft draft =
+        support::distributed(support::sample_draft(), {{name, process, "12", 1250.5}, {name, process, "1"}});
     draft.total = 123456.7;
     const records::StoredInvoice paid = seed_delivered(draft, "2026-03-02 10:00");
     history_sql("UPDATE technician_jobs SET is_paid_to_tech = 1 WHERE invoice_id = ?", {paid.id});

@@ -46,11 +46,15 @@ protected:
         return texts;
     }
 
-    static QStringList stored_outlays() { return support::history_sql("SELECT date, purpose, amount FROM outlays"); }
+    static QStringList stored_outlays()
+    {
+        return support::history_sql("SELECT date, purpose, amount FROM outlays");
+    }
 
     /// Makes the history refuse statements such as "INSERT ON outlays".
     static void refuse(const QString& statement)
     {
-        support::history_sql("CREATE TRIGGER refusal BEFORE " + statement + " BEGIN SELECT RAISE(ABORT, 'no'); END");
+        support::history_sql("CREATE TRIGGER refusal BEFORE " + statement
+                             + " BEGIN SELECT RAISE(ABORT, 'no'); END");
     }
 };

@@ -15,12 +15,14 @@ StoredInvoice delivered(records::InvoiceId id, double total, const QString& tech
     return {.id = id, .total = total, .technician = technician, .is_delivered = true};
 }
 
-TechnicianJob stored(records::JobId id, records::InvoiceId invoice_id, int qty, double price, bool paid = false)
+TechnicianJob stored(records::JobId id, records::InvoiceId invoice_id, int qty, double price,
+                     bool paid = false)
 {
     return {id, invoice_id, "A", "Milling", qty, price, paid};
 }
 
-records::Payout payout_of_a(const QList<StoredInvoice>& invoices, const QList<TechnicianJob>& jobs, double percent)
+records::Payout payout_of_a(const QList<StoredInvoice>& invoices, const QList<TechnicianJob>& jobs,
+                            double percent)
 {
     return spending::calculate_payout(spending::find_work({"A", {}, invoices, jobs}, "Whole"), percent);
 }
@@ -42,20 +44,31 @@ TEST(Payout, IsWorkedOutFromStoredJobsOrElseFromTheTechnicianText)
          {stored(7, 1, 3, 0), stored(8, 1, 1, 0), stored(9, 2, 1, -5)},
          "123.45",
          {7, 8, 9}},
-        {"mixed", {delivered(1, 999.99, "")}, {stored(7, 1, 1, 0), stored(8, 1, 1, 40)}, "190.00", {7, 8}, {}, 15},
+        {"mixed",
+         {delivered(1, 999.99, "")},
+         {stored(7, 1, 1, 0), stored(8, 1, 1, 40)},
+         "190.00",
+         {7, 8},
+         {},
+         15},
         {"only the name", {delivered(1, 340, " A ")}, {}, "34.00", {}, {{0, 1, "A", "Whole", 1, 0}}},
         {"shares in the text",
-         {delivered(1, 1000, "A (Crown x2 @150.0) + B (Model x1 @1.2.3) + C"), delivered(2, 200, "A (Model x4 @0)")},
+         {delivered(1, 1000, "A (Crown x2 @150.0) + B (Model x1 @1.2.3) + C"),
+          delivered(2, 200, "A (Model x4 @0)")},
          {},
          "320.00",
          {},
          {{0, 1, "A", "Crown", 2, 150}, {0, 2, "A", "Model", 4, 0}}},
         {"texts that give nothing",
-         {delivered(1, 100, "A + B"), delivered(2, 100, "B (Crown x2) + A"), delivered(3, 100, "a (Crown x1)"),
-          delivered(4, 100, "AB"), delivered(5, 100, "N/A")},
+         {delivered(1, 100, "A + B"), delivered(2, 100, "B (Crown x2) + A"),
+          delivered(3, 100, "a (Crown x1)"), delivered(4, 100, "AB"), delivered(5, 100, "N/A")},
          {},
          "0.00"},
-        {"stored jobs hide the text", {delivered(1, 100, "A (Crown x9 @9)")}, {stored(7, 1, 1, 20)}, "20.00", {7}},
+        {"stored jobs hide the text",
+         {delivered(1, 100, "A (Crown x9 @9)")},
+         {stored(7, 1, 1, 20)},
+         "20.00",
+         {7}},
         {"undelivered",
          {{.id = 1, .total = 100}, {.id = 2, .total = 100, .technician = "A"}},
          {stored(7, 1, 1, 20)},
@@ -65,7 +78,11 @@ TEST(Payout, IsWorkedOutFromStoredJobsOrElseFromTheTechnicianText)
          {stored(7, 1, 1, 0, true), stored(8, 2, 1, 0, true), stored(9, 2, 1, 0)},
          "30.00",
          {9}},
-        {"a tie goes down to the even cent", {delivered(1, 0, "")}, {stored(7, 1, 1, 100.125)}, "100.12", {7}},
+        {"a tie goes down to the even cent",
+         {delivered(1, 0, "")},
+         {stored(7, 1, 1, 100.125)},
+         "100.12",
+         {7}},
         {"a tie goes up to the even cent", {delivered(1, 0, "")}, {stored(7, 1, 1, 100.375)}, "100.38", {7}},
     };
     for (const auto& test : cases) {
