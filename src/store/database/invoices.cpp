@@ -92,10 +92,15 @@ void delete_replaced_rows(Connection& db, InvoiceId id, const InvoiceDraft& draf
 {
     db.run("DELETE FROM invoice_items WHERE invoice_id = ?", {id});
     if (draft.tech_data.isEmpty()) {
-        // The paid job of a sole technician is the only record of the payout; without it they are owed again.
+        // The paid job of a technician who stands only in the text is the one record of the payout; without
+        // it they are owed again.
+        Values named{draft.technician.trimmed()};
+        for (const auto& share : records::parse_technician_text(draft.technician, records::BareName::Skip))
+            named.append(share.tech);
         db.run("DELETE FROM technician_jobs WHERE invoice_id = ? AND NOT (is_paid_to_tech IS 1 AND tech_name "
-               "IS ?)",
-               {id, draft.technician});
+               "IN ("
+                   + QStringList(named.size(), "?").join(", ") + "))",
+               Values{id} + named);
     } else {
         db.run("DELETE FROM technician_jobs WHERE invoice_id = ?", {id});
     }

@@ -4,6 +4,9 @@
 #include "spending_journey.h"
 #include "support/pdf.h"
 
+#include <QQuickWindow>
+#include <QTest>
+
 namespace {
 
 using support::history_sql;
@@ -91,6 +94,21 @@ TEST_F(Payouts, WorkIsPaidOnceUntilItsOutlayIsDeleted)
     EXPECT_THAT(paid_jobs(), IsEmpty());
 }
 
+TEST_F(Payouts, SharesKnownOnlyFromTheTextStayPaidThroughAnEdit)
+{
+    records::InvoiceDraft draft = shared_draft();
+    draft.tech_data.clear();
+    const records::StoredInvoice old = seed_delivered(draft, "2026-03-02 10:00");
+    calculate_for("Ivan");
+    EXPECT_EQ(salary(), "25.00");
+    driver.click("add_salary_btn");
+
+    database::update_invoice_in_db(old.id, draft);
+    unfold("salary_display");
+    driver.choose("tech_dropdown", "Ivan");
+    EXPECT_EQ(salary(), "0.00");
+}
+
 TEST_F(Payouts, NothingIsStoredUnlessAllOfItIs)
 {
     calculate_for("Anna");
@@ -147,8 +165,8 @@ TEST_F(Payouts, ARunningCalculationLeavesNothingOfTheLastToPay)
     driver.click_without_waiting("options/option[1]");
     EXPECT_EQ(salary(), "");
 
-    driver.find("salary_input").setProperty("text", "74");
-    QMetaObject::invokeMethod(&driver.find("salary_input"), "textEdited");
+    driver.click_without_waiting("salary_input");
+    QTest::keyClick(&page.window(), '7');
     driver.click_without_waiting("add_salary_btn");
     held.unlock();
     driver.settle();
@@ -212,11 +230,19 @@ TEST_F(Payouts, TheDetailsSetThePercentagesAndTheAmount)
     EXPECT_EQ(salary(), "40.00");
     driver.type("20");
     EXPECT_EQ(driver.text("row[1]/invoice_percent_input"), "20");
-    driver.click("close_btn");
     EXPECT_EQ(salary(), "908.00");
+    driver.fill("row[0]/invoice_percent_input", "0");
+    driver.press(Qt::Key_Escape);
+    EXPECT_EQ(salary(), "840.00");
 
     driver.choose("tech_dropdown", "Anna");
     EXPECT_EQ(salary(), "508.00");
+
+    // Leaving the page takes away a field that is still being edited.
+    driver.click("details_btn");
+    driver.fill("row[0]/invoice_percent_input", "5");
+    page.go(ui::routes::kInvoice);
+    driver.settle();
 }
 
 TEST_F(Payouts, AnInvoiceLinkOpensAFreshSheetOrNone)
