@@ -27,6 +27,7 @@ Rectangle {
     }
 
     Rectangle {
+        y: root.height - 1
         width: root.width
         height: 1
         color: root.table.row_line_color
