@@ -1,6 +1,7 @@
 #include "database/user_tables.h"
 
 #include "config/config.h"
+#include "database/cells.h"
 #include "database/clinic_names.h"
 #include "database/schema.h"
 
@@ -22,19 +23,6 @@ Value value_of_cell(const records::Cell& cell, bool in_money_column)
 {
     const auto* number = std::get_if<double>(&cell);
     return number && in_money_column ? Value(*number) : Value(records::cell_text(cell));
-}
-
-records::Table::Row cells_of_row(const Row& row)
-{
-    records::Table::Row cells(row.size());
-    for (int column = 0; column < row.size(); ++column) {
-        const Value value = row.value(column);
-        if (const auto* text = std::get_if<QString>(&value))
-            cells[column] = *text;
-        else if (!row.is_null(column))
-            cells[column] = row.real(column);
-    }
-    return cells;
 }
 
 } // namespace
