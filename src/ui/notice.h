@@ -16,6 +16,8 @@ struct Notice {
         bool bold = false;
         QString color;
         bool rule_above = false;
+        bool italic = false;
+        bool monospace = false;
     };
 
     QString tag;
@@ -25,6 +27,7 @@ struct Notice {
     QString title_color;
     QList<Paragraph> paragraphs;
     int width = 400;
+    int max_height = 0; ///< Of the paragraphs, which scroll beyond it; 0 for as much as the window has.
 
     QString cancel_text; ///< Empty for a message, which has one button only.
     QString accept_text;

@@ -17,11 +17,14 @@ T.Dialog {
     property alias title_size: title_label.size
     property alias title_bold: title_label.bold
     property int content_width: 400
+    property int max_content_height: 0
     property bool dismissible: true
+
+    readonly property real body_height: Math.min(body.implicitHeight, root.max_content_height || Infinity)
 
     anchors.centerIn: parent
     width: Math.min(Math.max(root.content_width + 48, root.implicitFooterWidth), root.parent.width - 40)
-    height: Math.min(root.implicitHeaderHeight + body.implicitHeight + root.implicitFooterHeight,
+    height: Math.min(root.implicitHeaderHeight + root.body_height + root.implicitFooterHeight,
                      root.parent.height - 40)
     modal: true
     focus: true

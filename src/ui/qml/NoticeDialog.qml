@@ -23,6 +23,7 @@ Dialog {
     icon_name: root.model.icon
     icon_color: Colors.named(root.model.icon_color, Colors.muted_text)
     content_width: root.model.width
+    max_content_height: root.model.max_height
 
     Repeater {
         model: root.model.paragraphs
@@ -35,6 +36,8 @@ Dialog {
             required property bool bold
             required property string color_name
             required property bool rule_above
+            required property bool italic
+            required property bool monospace
 
             spacing: 10
 
@@ -47,6 +50,8 @@ Dialog {
                 size: paragraph.size
                 bold: paragraph.bold
                 color: Colors.named(paragraph.color_name, Colors.text)
+                font.italic: paragraph.italic
+                font.family: paragraph.monospace ? Fonts.monospace : Fonts.body
                 wrapMode: Text.Wrap
             }
         }

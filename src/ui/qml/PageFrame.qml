@@ -10,6 +10,7 @@ Rectangle {
     property alias actions: action_row.data
     property alias icon_name: page_icon.name
     property alias title: title_label.text
+    property alias badge: badge_place.data
     property alias spacing: column.spacing
     property int padding: 20
 
@@ -48,6 +49,12 @@ Rectangle {
                 bold: true
                 color: Colors.blue900
                 elide: Text.ElideRight
+
+                Row {
+                    id: badge_place
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: Math.round(title_label.contentWidth) + 10
+                }
             }
             RowLayout {
                 id: action_row
