@@ -1,0 +1,14 @@
+#include "catalogue/catalogue.h"
+
+#include "catalogue/database_manager.h"
+
+namespace catalogue {
+
+ui::View get_db_view(ui::Page& page, std::function<void()> on_save_callback)
+{
+    if (!on_save_callback)
+        on_save_callback = [] {};
+    return {"Labrevo/Catalogue/CataloguePage", std::make_unique<DatabaseManager>(page, on_save_callback)};
+}
+
+} // namespace catalogue

@@ -1,0 +1,119 @@
+#include "catalogue/database_manager.h"
+
+#include "database/clinic_names.h"
+#include "database/price_lists.h"
+#include "platform/console.h"
+#include "platform/error.h"
+
+namespace catalogue {
+
+DatabaseManager::DatabaseManager(ui::Page& page, const std::function<void()>& on_save_callback)
+    : ViewModel(page)
+    , on_save_callback_(on_save_callback)
+    , profile_(page, on_save_callback)
+    , clinic_(page, on_save_callback)
+    , workbook_(WorkbookModel::of(page, on_save_callback))
+    , saving_(page, "❌ ПОМИЛКА ЗБЕРЕЖЕННЯ: ")
+{
+    connect(&clinic_dropdown_, &ui::ChoiceModel::picked, this,
+            [this](const QString& key) { change_tab(key.toInt()); });
+    connect(&clinic_, &ClinicModel::added, this, &DatabaseManager::open_added_clinic);
+    connect(&clinic_, &ClinicModel::renamed_or_deleted, this, &DatabaseManager::load_data_and_prepare_tabs);
+    connect(&workbook_, &WorkbookModel::imported, this, &DatabaseManager::load_data_and_prepare_tabs);
+    load_data_and_prepare_tabs();
+}
+
+void DatabaseManager::save_current()
+{
+    if (content_ == Content::Loading)
+        return;
+
+    const auto on_saved = [self = QPointer(this), &page = page_,
+                           callback = on_save_callback_](const QString& confirmation) {
+        callback();
+        // Whoever has left meanwhile stays where they went.
+        if (self)
+            self->go_back();
+        page.show_snack(confirmation);
+    };
+    saving_.run([this] { return collect(); }, on_saved);
+}
+
+void DatabaseManager::go_back()
+{
+    page_.go(ui::routes::kInvoice);
+}
+
+void DatabaseManager::load_data_and_prepare_tabs()
+{
+    tab_names_.clear();
+    const bool ukrainian = page_.preferences().language == i18n::Language::Ukrainian;
+    show(Content::Loading, ukrainian ? "Завантаження бази..." : "Loading DB...");
+
+    page_.in_background(
+        this, [] { return std::pair(database::get_profile_texts(), database::get_clinic_tables()); },
+        [this](const auto& directory) {
+            const auto& [profile, tables] = directory;
+            profile_.set_values(profile);
+            set_clinic_tabs(tables);
+            clinic_dropdown_.choose_first();
+            show(Content::Profile);
+        },
+        [this](const ui::Failure& failure) {
+            page_.show_db_error(failure);
+            show(Content::Error, t("db_error"));
+        });
+}
+
+void DatabaseManager::set_clinic_tabs(const QStringList& tables)
+{
+    tab_names_ = QStringList{database::kProfileTable} + tables;
+    QList<ui::Option> options{{"0", "⚙️ " + t("lab_info_title")}};
+    for (const QString& table : tables)
+        options.append({QString::number(options.size()), "🏢 " + database::clinic_name_of(table)});
+    clinic_dropdown_.set_options(options);
+}
+
+void DatabaseManager::open_added_clinic(const QString& table_name)
+{
+    if (!has_tabs())
+        return load_data_and_prepare_tabs();
+    if (!tab_names_.contains(table_name))
+        set_clinic_tabs(tab_names_.sliced(1) << table_name);
+
+    const qsizetype index = tab_names_.indexOf(table_name);
+    clinic_dropdown_.set_value(QString::number(index));
+    change_tab(index);
+}
+
+void DatabaseManager::change_tab(qsizetype index)
+{
+    const QString table_name = tab_names_.value(index);
+    platform::print_line("Перемикання на вкладку №" + QString::number(index) + ": " + table_name);
+    try {
+        if (index == 0)
+            profile_.set_values(database::get_profile_texts());
+        else
+            clinic_.set_price_list(database::get_price_list(table_name));
+        show(index == 0 ? Content::Profile : Content::Clinic);
+    } catch (const std::exception& error) {
+        platform::print_line("Помилка при зміні вкладки: " + platform::error_text(error));
+        show(Content::Error, "Помилка завантаження: " + platform::error_text(error));
+    }
+}
+
+void DatabaseManager::show(Content content, const QString& message)
+{
+    content_ = content;
+    message_ = message;
+    emit changed();
+}
+
+ui::SaveModel::Write DatabaseManager::collect() const
+{
+    if (content_ == Content::Error)
+        throw platform::Error(message_);
+    return content_ == Content::Profile ? profile_.collect() : clinic_.collect();
+}
+
+} // namespace catalogue

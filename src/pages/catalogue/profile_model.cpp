@@ -1,0 +1,107 @@
+#include "catalogue/profile_model.h"
+
+#include "catalogue/prompt_model.h"
+#include "database/password.h"
+
+#include <array>
+
+namespace catalogue {
+namespace {
+
+using database::ProfileField;
+
+/// One for each `ProfileModel::Field`.
+constexpr std::array kProfileColumns{
+    ProfileField::Name,       ProfileField::Address,     ProfileField::Phone,      ProfileField::Email,
+    ProfileField::Password,   ProfileField::Payment,     ProfileField::SmtpServer, ProfileField::SmtpPort,
+    ProfileField::SmtpUseSsl, ProfileField::Technicians,
+};
+
+} // namespace
+
+ProfileModel::ProfileModel(ui::Page& page, std::function<void()> on_save_callback)
+    : ViewModel(page)
+    , on_save_callback_(std::move(on_save_callback))
+{
+}
+
+void ProfileModel::set_values(database::ProfileTexts stored)
+{
+    info_values_ = std::move(stored);
+    emit changed();
+}
+
+QStringList ProfileModel::shown() const
+{
+    QStringList texts;
+    for (const ProfileField column : kProfileColumns) {
+        const QString text = info_values_[column];
+        if (text.isEmpty())
+            texts << t("not_specified");
+        else
+            texts << (column == ProfileField::Password ? "********" : text);
+    }
+    return texts;
+}
+
+ui::SaveModel::Write ProfileModel::collect() const
+{
+    return [texts = values_to_save()] { database::save_profile_texts(texts); };
+}
+
+void ProfileModel::open_edit_dialog(Field field, const QString& label)
+{
+    const QString stored = info_values_.value(kProfileColumns.at(field));
+    if (field != Password)
+        return ask_for(field, label, stored);
+
+    if (std::exchange(opening_password_, true))
+        return;
+    page_.in_background(
+        this, [stored] { return database::open_password({stored}); },
+        [this, label](const QString& password) {
+            opening_password_ = false;
+            ask_for(Password, label, password);
+        });
+}
+
+void ProfileModel::ask_for(Field field, const QString& label, const QString& text)
+{
+    const auto store = [others = values_to_save(), column = kProfileColumns.at(field)](const QString& typed) {
+        database::ProfileTexts texts = others;
+        texts[column] = typed;
+        database::save_profile_texts(texts);
+        return QString();
+    };
+    const auto on_stored = [self = QPointer(this), &page = page_, label,
+                            callback = on_save_callback_](const QString&) {
+        page.show_snack("✅ " + label + ' ' + page.t("saved_msg") + '!');
+        callback();
+        if (self)
+            self->set_values(database::get_profile_texts());
+    };
+    show_prompt(page_, {
+                           .tag = "edit_dlg",
+                           .source = "Labrevo/Catalogue/ProfileFieldDialog",
+                           .label = label,
+                           .text = text,
+                           .is_password = field == Password,
+                           .store = store,
+                           .on_stored = on_stored,
+                           .error_prefix = t("save_error_msg") + ':',
+                           .console_prefix = "Помилка збереження бази: ",
+                       });
+}
+
+database::ProfileTexts ProfileModel::values_to_save() const
+{
+    // Without the password, which only its own dialog may change.
+    database::ProfileTexts texts;
+    for (const ProfileField column : kProfileColumns) {
+        if (column != ProfileField::Password)
+            texts[column] = info_values_[column];
+    }
+    return texts;
+}
+
+} // namespace catalogue

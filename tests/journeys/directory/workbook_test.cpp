@@ -1,0 +1,90 @@
+#include "editor.h"
+#include "support/workbook_peer.h"
+
+#include <QFile>
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class Workbook : public Editor {
+protected:
+    Workbook()
+    {
+        support::seed_profile();
+        support::seed_clinic();
+    }
+
+    void run(const QString& button)
+    {
+        driver.click(button);
+        screenshots(button + "_question");
+        driver.click("accept_btn");
+        screenshots(button + "_result");
+    }
+};
+
+TEST_F(Workbook, WhatIsExportedAndEditedComesBackIntoTheTabs)
+{
+    support::openpyxl("save({'Notes': []})");
+    ASSERT_TRUE(QFile::rename(config::paths().EXCEL_FILE_PATH, lab.path("Prices.xlsx")));
+    config::load(config::environment());
+    open_clinic("Smile Clinic");
+
+    driver.click("btn_export");
+    EXPECT_TRUE(driver.text("confirm_dialog").contains("your 'Prices.xlsx' file"));
+    driver.click("cancel_btn");
+    run("btn_export");
+    EXPECT_THAT(driver.texts("results_dialog"), Contains(page.t("export_formatting_hint")));
+    driver.click("accept_btn");
+    EXPECT_EQ(reloads, 0);
+
+    support::openpyxl("book = load(); book['Smile Clinic'].title = 'North Side'; book.save(path)");
+    run("btn_import");
+    EXPECT_TRUE(driver.text("results_dialog").contains("North Side"));
+    driver.click("accept_btn");
+    EXPECT_THAT(driver.options("clinic_dropdown"), ElementsAre("⚙️ LAB INFO", "🏢 North Side"));
+    EXPECT_TRUE(driver.shows("profile_tab"));
+    EXPECT_EQ(reloads, 1);
+}
+
+TEST_F(Workbook, AFailedImportLeavesTheOpenTab)
+{
+    open_clinic("Smile Clinic");
+    driver.fill(cell(0, 0), "Typed");
+    driver.click("btn_import");
+    driver.click("accept_btn");
+
+    EXPECT_THAT(driver.texts("error_dialog"),
+                Contains("Details:\n" + page.t("system_error") + ": 'Sample.xlsx'"));
+    screenshots("import_failed");
+    driver.click("accept_btn");
+    EXPECT_EQ(driver.text(cell(0, 0)), "Typed");
+    EXPECT_TRUE(driver.find("btn_save").isEnabled());
+    EXPECT_EQ(reloads, 0);
+}
+
+TEST_F(Workbook, ARunningImportOutlastsItsEditorAndHoldsBackTheNextOne)
+{
+    support::openpyxl(R"(save({'My Info': [['My Name'], ['Imported Lab']],
+                               'North': [['Work', 'Unit Price (USD)'], ['Bar', 5]]}))");
+    start();
+    driver.click("lbl_db");
+    driver.click("btn_import");
+    {
+        const auto held = hold_writes();
+        driver.click_without_waiting("accept_btn");
+        driver.click_without_waiting("back_btn");
+        driver.click_without_waiting("lbl_db");
+        for (const QString button : {"btn_import", "btn_export", "btn_save"})
+            EXPECT_FALSE(driver.find(button).isEnabled());
+    }
+    driver.settle();
+
+    driver.click("results_dialog/accept_btn");
+    EXPECT_EQ(driver.text("name_row/value"), "Imported Lab");
+    EXPECT_TRUE(driver.find("btn_save").isEnabled());
+}
+
+} // namespace
