@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "ui/date_picker_model.h"
+#include "ui/double_click_guard.h"
 #include "ui/notice_model.h"
 
 #include <QQmlEngine>
@@ -12,7 +13,8 @@
 namespace ui {
 
 Page::Page()
-    : engine_(std::make_unique<QQmlEngine>())
+    : double_click_guard_(std::make_unique<DoubleClickGuard>())
+    , engine_(std::make_unique<QQmlEngine>())
 {
     // The same crisp glyphs and coloured emoji with and without OpenGL.
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
@@ -22,6 +24,7 @@ Page::Page()
     engine_->addImportPath("qrc:/qt/qml");
     shell_ = create_qml(*engine_, "Labrevo/Ui/Shell", {});
     connect(shell_.get(), SIGNAL(backRequested()), this, SIGNAL(back_requested()));
+    window().installEventFilter(double_click_guard_.get());
 }
 
 Page::~Page()
@@ -71,6 +74,7 @@ void Page::go(const QString& route)
     const auto change_route = [this, route] {
         close_dialogs();
         top_view_.reset();
+        double_click_guard_->note_scene_change();
         route_ = route;
         guarded([this] { emit route_changed(); });
     };
@@ -96,6 +100,8 @@ void Page::open_dialog(std::unique_ptr<DialogModel> model)
         connect(dialog, SIGNAL(close_requested()), popup, SLOT(close()));
         connect(popup, SIGNAL(closed()), dialog, SIGNAL(closed()));
         connect(dialog, &DialogModel::closed, scene, &QObject::deleteLater);
+        connect(dialog, &DialogModel::closed, double_click_guard_.get(),
+                &DoubleClickGuard::note_scene_change);
         QMetaObject::invokeMethod(popup, "open");
     });
 }

@@ -16,6 +16,7 @@ class QQuickWindow;
 namespace ui {
 
 class DialogModel;
+class DoubleClickGuard;
 
 /// The program's one window: its views, route, dialogs and snack bar, and the work done behind them.
 class Page : public QObject {
@@ -109,6 +110,7 @@ private:
     Translation translation_{preferences_.language};
 
     // Destroyed from the last to the first: nothing outlives what it depends on.
+    std::unique_ptr<DoubleClickGuard> double_click_guard_;
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QObject> shell_;
     std::unique_ptr<Scene> base_view_;

@@ -190,6 +190,17 @@ void Driver::double_click(const QString& path)
     settle();
 }
 
+void Driver::slow_double_click(const QString& path)
+{
+    const QPoint point = reach(find(path));
+    click_at(point);
+    settle();
+    // QTest moves its clock on after each click, to keep it apart from the next.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    click_at(point);
+    settle();
+}
+
 void Driver::click_without_waiting(const QString& path)
 {
     click_at(reach(find(path)));

@@ -42,6 +42,9 @@ public:
     /// Two clicks with no time between them.
     void double_click(const QString& path);
 
+    /// A double click whose first half has taken effect when the second comes.
+    void slow_double_click(const QString& path);
+
     /// Leaves the background work that the click starts running.
     void click_without_waiting(const QString& path);
     void click_outside_dialog();

@@ -43,6 +43,23 @@ TEST_F(ProfileTab, TheHeadersSaveStoresAFirstProfile)
     EXPECT_FALSE(driver.shows("profile_tab"));
 }
 
+TEST_F(ProfileTab, TheSecondHalfOfADoubleClickPressesNothingThatTheFirstUncovered)
+{
+    start();
+    driver.click("lbl_db");
+    driver.click("phone_row");
+    driver.slow_double_click("save_btn");
+    EXPECT_FALSE(driver.shows("edit_dlg"));
+
+    driver.click("back_btn");
+    for (const QString button : {"lbl_db", "btn_save"}) {
+        const QString route = page.route();
+        driver.slow_double_click(button);
+        EXPECT_NE(page.route(), route);
+        EXPECT_FALSE(driver.shows("dialog_title"));
+    }
+}
+
 TEST_F(ProfileTab, ThePasswordIsOpenedForItsDialogAndStaysSealed)
 {
     support::seed_profile({{database::ProfileField::Language, "uk"}});
