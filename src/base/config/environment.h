@@ -2,6 +2,7 @@
 
 #include "platform/desktop.h"
 #include "platform/gdrive.h"
+#include "platform/program.h"
 
 #include <QDateTime>
 #include <QString>
@@ -38,6 +39,8 @@ struct Environment {
     std::function<void(const QUrl&)> open_url = platform::open_url;
     std::function<std::optional<QString>()> find_gdrive_root = platform::find_gdrive_root;
     std::function<bool()> has_gdrive_client = platform::has_gdrive_client;
+    std::function<QString()> running_executable = platform::running_executable;
+    std::function<void(const QString&)> start_script = platform::start_script;
 };
 
 } // namespace config
