@@ -5,6 +5,7 @@
 #include "config/config.h"
 #include "database/profile.h"
 #include "daybook/history.h"
+#include "herald/herald.h"
 #include "strongbox/backups.h"
 
 #include <QTimer>
@@ -33,6 +34,7 @@ void StartUp::show_loader()
     loader_ = loader.get();
     loader_->say("getting_ready");
     page_.set_base_view({"Labrevo/App/LoadingScreen", std::move(loader)});
+    release_request_.emplace();
     prepare_history();
 }
 
@@ -50,7 +52,14 @@ void StartUp::back_up()
 void StartUp::pause()
 {
     loader_->say("getting_ready");
-    QTimer::singleShot(pause_, Qt::PreciseTimer, this, &StartUp::show_invoice_page);
+    QTimer::singleShot(pause_, Qt::PreciseTimer, this, &StartUp::offer_update);
+}
+
+void StartUp::offer_update()
+{
+    release_request_->when_ended([this](const herald::Release& release) {
+        herald::process_auto_update(page_, release, [this] { show_invoice_page(); });
+    });
 }
 
 void StartUp::show_invoice_page()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/loader_model.h"
+#include "herald/release_request.h"
 
 #include <chrono>
 
@@ -20,6 +21,7 @@ private:
     void prepare_history();
     void back_up();
     void pause();
+    void offer_update();
     void show_invoice_page();
 
     /// Goes on with `next` also when `work` fails: a damaged history must not bar the way to the backups.
@@ -28,6 +30,7 @@ private:
     ui::Page& page_;
     std::chrono::milliseconds pause_;
     LoaderModel* loader_ = nullptr;
+    std::optional<herald::ReleaseRequest> release_request_; ///< Runs while the loader shows.
     std::optional<ui::Failure> failure_;
 };
 

@@ -19,6 +19,7 @@ T.Dialog {
     property int content_width: 400
     property int max_content_height: 0
     property bool dismissible: true
+    property bool actions_centred: false
 
     readonly property real body_height: Math.min(body.implicitHeight, root.max_content_height || Infinity)
 
@@ -90,8 +91,8 @@ T.Dialog {
 
         RowLayout {
             id: action_row
-            anchors.right: parent.right
-            anchors.rightMargin: 24
+            x: root.actions_centred ? Math.round((root.width - action_row.width) / 2)
+                                    : root.width - action_row.width - 24
             y: 8
             spacing: 8
         }

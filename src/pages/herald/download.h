@@ -1,0 +1,40 @@
+#pragma once
+
+#include "herald/transfer.h"
+
+#include <QCryptographicHash>
+#include <QSaveFile>
+
+namespace herald {
+
+/// Fetches the new executable into a file, which comes to exist only when it is whole and has the expected
+/// digest. Destroying it aborts it and leaves nothing behind.
+class Download : public QObject {
+    Q_OBJECT
+
+public:
+    Download(const QString& path, QString sha256);
+
+    void start();
+
+signals:
+    void progressed(double fraction);
+
+    /// It ends with one of these three.
+    void verified();
+    void mismatched();
+    void failed(const QString& message);
+
+private:
+    void store(const QByteArray& piece);
+    void verify();
+    void discard();
+    QString file_error() const;
+
+    QSaveFile file_;
+    QString expected_sha256_;
+    QCryptographicHash digest_{QCryptographicHash::Sha256};
+    Transfer transfer_{std::chrono::seconds(60)};
+};
+
+} // namespace herald
