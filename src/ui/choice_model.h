@@ -38,6 +38,9 @@ public:
     const std::optional<QString>& value() const { return value_; }
     void set_value(std::optional<QString> key);
 
+    /// The value, or empty text when nothing is chosen.
+    QString key() const { return value_.value_or(QString()); }
+
     /// Chooses the first option, or nothing when there is none.
     void choose_first();
 

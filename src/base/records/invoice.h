@@ -51,6 +51,11 @@ struct InvoiceDraft {
     Distribution tech_data;
 };
 
+double subtotal_of(const QList<WorkItem>& items);
+
+/// What the total is less than the items, in whole cents; below zero, a surcharge.
+double discount_of(const InvoiceDraft& draft);
+
 /// What an invoice is given when it is first stored, and keeps through every edit.
 struct InvoiceIdentity {
     InvoiceId id = 0;

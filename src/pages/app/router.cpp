@@ -1,6 +1,6 @@
 #include "app/router.h"
 
-#include "app/invoice_model.h"
+#include "app/invoice/invoice_model.h"
 #include "database/profile.h"
 
 namespace app {

@@ -1,6 +1,6 @@
 #include "app/start_up.h"
 
-#include "app/invoice_model.h"
+#include "app/invoice/invoice_model.h"
 #include "app/router.h"
 #include "config/config.h"
 #include "database/profile.h"

@@ -5,7 +5,6 @@
 #include "database/history_schema.h"
 #include "platform/console.h"
 #include "platform/error.h"
-#include "records/numbers.h"
 
 #include <QMap>
 
@@ -28,23 +27,16 @@ QString clean_person(const QString& name)
     return name.isEmpty() ? QString(records::kNotNamed) : name.simplified();
 }
 
-double discount_of(const InvoiceDraft& draft)
-{
-    double subtotal = 0;
-    for (const records::WorkItem& item : draft.items)
-        subtotal += item.total;
-    return records::round_to_cents(subtotal - draft.total);
-}
-
 void write_invoice_fields(Connection& db, InvoiceId id, const InvoiceDraft& draft)
 {
     db.run("UPDATE invoices SET clinic = ?, address = ?, doctor = ?, doctor_email = ?, patient = ?, "
            "total = ?, discount = ?, currency = ?, expenses = ?, technician = ?, notes = ?, "
            "date_received = ?, date_tryin = ?, date_delivered = ?, tech_data = ? WHERE id = ?",
            {draft.clinic_info.name, draft.clinic_info.address, clean_person(draft.doctor), draft.doctor_email,
-            clean_person(draft.patient), draft.total, discount_of(draft), draft.currency, draft.expenses,
-            draft.technician, draft.notes, draft.stage_dates.received, draft.stage_dates.tryin,
-            draft.stage_dates.delivered, records::distribution_to_json(draft.tech_data), id});
+            clean_person(draft.patient), draft.total, records::discount_of(draft), draft.currency,
+            draft.expenses, draft.technician, draft.notes, draft.stage_dates.received,
+            draft.stage_dates.tryin, draft.stage_dates.delivered,
+            records::distribution_to_json(draft.tech_data), id});
 }
 
 void insert_items(Connection& db, InvoiceId id, const QList<records::WorkItem>& items)

@@ -2,11 +2,30 @@
 #include "platform/files.h"
 #include "program/program.h"
 
+#include <QDir>
 #include <QQuickWindow>
 
 namespace {
 
 using StartUp = support::ProgramJourney;
+
+TEST_F(StartUp, TheFirstStartShowsTheLoaderAndThenAnEmptyPage)
+{
+    const QString old_pdf = config::get_temp_pdf_path("1");
+    platform::write_file(old_pdf, "old");
+    app::main(page);
+    driver.wait_until("the backup",
+                      [this] { return QDir(lab.path("Backups")).count() > 2 && page.is_idle(); });
+    EXPECT_EQ(driver.text("loading_text"), "Getting ready...");
+    driver.screenshot("loader");
+
+    EXPECT_EQ(driver.text("clinic_dropdown"), "No clinics found");
+    EXPECT_EQ(driver.text("address_display"), "Address: ");
+    EXPECT_THAT(page.window().title().toStdString(), testing::MatchesRegex("Labrevo v[0-9.]+"));
+    EXPECT_THAT(driver.texts("footer"), testing::ElementsAre("REL. " + page.window().title().mid(9)));
+    EXPECT_EQ(driver.snack(), "");
+    EXPECT_FALSE(QFile::exists(old_pdf));
+}
 
 TEST_F(StartUp, ADamagedHistoryIsReportedAndThePageComesAllTheSame)
 {

@@ -1,0 +1,94 @@
+#include "app/invoice/invoice_model.h"
+
+#include "app/invoice/settings_dialog_model.h"
+#include "config/config.h"
+#include "daybook/history.h"
+#include "herald/version.h"
+#include "platform/error.h"
+
+namespace app {
+
+InvoiceModel::InvoiceModel(ui::Page& page)
+    : ViewModel(page)
+{
+    connect(&saving_, &SaveModel::running_changed, this, &InvoiceModel::busy_changed);
+}
+
+QString InvoiceModel::release_text()
+{
+    return QString("REL. ") + herald::APP_VERSION;
+}
+
+QString InvoiceModel::support_email()
+{
+    return config::deployment().SUPPORT_EMAIL;
+}
+
+bool InvoiceModel::has_support_chat()
+{
+    return !config::deployment().SUPPORT_CHAT_URL.isEmpty();
+}
+
+void InvoiceModel::soft_reboot()
+{
+    form_.reload_directory();
+    page_.show_snack(t("db_reloaded"));
+}
+
+void InvoiceModel::load_invoice_for_editing(const records::EditHandOver& edit_data)
+{
+    // Such an amount is read as zero, and saving would make that true.
+    const auto check_amounts = [row = edit_data.row] {
+        if (daybook::has_unreadable_amount(row.id))
+            throw platform::Error("An amount of invoice " + row.invoice_num + " is not a number");
+    };
+    const auto show = [this, edit_data] {
+        set_loading(false);
+        form_.show_stored(edit_data);
+        page_.show_snack("✏️ Редагування інвойсу #" + edit_data.row.invoice_num,
+                         "orange700");
+    };
+    const auto give_up = [this](const ui::Failure& failure) {
+        set_loading(false);
+        form_.reset_invoice();
+        page_.show_system_error(failure);
+    };
+
+    set_loading(true);
+    page_.in_background(this, check_amounts, show, give_up);
+}
+
+void InvoiceModel::open_settings_dialog()
+{
+    auto dialog = std::make_unique<SettingsDialogModel>(page_);
+    connect(dialog.get(), &SettingsDialogModel::applied, this, [this] {
+        // Under another numbering the marks would stand for other teeth.
+        form_.editor()->chart()->select({});
+        form_.refresh();
+    });
+    page_.open_dialog(std::move(dialog));
+}
+
+void InvoiceModel::cancel_and_clear()
+{
+    form_.reset_invoice();
+    page_.show_snack(t("invoice_cleared"));
+}
+
+void InvoiceModel::mail_support() const
+{
+    config::environment().open_url(QUrl("mailto:" + support_email()));
+}
+
+void InvoiceModel::open_support_chat() const
+{
+    config::environment().open_url(QUrl(config::deployment().SUPPORT_CHAT_URL));
+}
+
+void InvoiceModel::set_loading(bool loading)
+{
+    is_loading_ = loading;
+    emit busy_changed();
+}
+
+} // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "i18n/i18n.h"
+#include "records/invoice.h"
+#include "records/outcome.h"
+
+#include <optional>
+
+/// The slow half of saving. These functions know nothing of the page, and belong on a worker thread.
+namespace app {
+
+/// An invoice as it stood on the page when a save button was pressed.
+struct Submission {
+    records::InvoiceDraft draft;
+    std::optional<records::InvoiceIdentity> editing;
+    bool include_notes = false;
+    i18n::Language language = i18n::Language::English;
+};
+
+struct Delivery {
+    records::Outcome mail;
+    bool is_marked_sent = false;
+};
+
+/// Gives nothing when a new invoice could not be stored, and throws when an edited one could not.
+std::optional<records::InvoiceIdentity> store_invoice(const Submission& submission);
+
+/// Writes the client invoice and gives its path. Throws what `PDFInvoice` throws.
+QString write_invoice_pdf(const Submission& submission, const records::InvoiceIdentity& stored);
+
+/// Writes the client invoice, mails it to the doctor, and notes that in the history.
+Delivery deliver_invoice(const Submission& submission, const records::InvoiceIdentity& stored);
+
+} // namespace app

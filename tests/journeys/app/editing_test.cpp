@@ -1,0 +1,157 @@
+#include "app/invoice/invoice_model.h"
+#include "daybook/history.h"
+#include "invoice_journey.h"
+
+namespace {
+
+using support::history_sql;
+using testing::ElementsAre;
+
+class Editing : public InvoiceJourney {
+protected:
+    /// As the history page does it.
+    void hand_over(const records::StoredInvoice& invoice)
+    {
+        page.edit_invoice_data = {invoice, daybook::get_invoice_items(invoice.id),
+                                  records::distribution_from_json(invoice.tech_data)};
+        page.go(ui::routes::kInvoice);
+        driver.settle();
+    }
+
+    /// As the pages that edit the directory do it.
+    void soft_reboot()
+    {
+        driver.property("calculator_content", "model").value<app::InvoiceModel*>()->soft_reboot();
+        driver.settle();
+    }
+
+    static QStringList everything_stored()
+    {
+        return history_sql("SELECT * FROM invoices")
+               + history_sql(
+                   "SELECT work_type, tooth_numbers, quantity, price, shade, teeth_dict FROM invoice_items")
+               + history_sql("SELECT tech_name, process, qty, price, is_paid_to_tech FROM technician_jobs");
+    }
+};
+
+TEST_F(Editing, AnInvoiceSavedUnchangedStaysTheSame)
+{
+    auto draft = support::distributed(support::sample_draft(), {{"Anna", "Milling", "2", 18}});
+    draft.doctor = "Dr. Brown";
+    draft.doctor_email = "brown@clinic.test";
+    draft.total = 327.5;
+    draft.expenses = 80;
+    draft.notes = "Rush";
+    draft.stage_dates.received = "01.02.2026";
+    const auto invoice = support::seed_invoice(draft, {.date = "2026-02-01 09:00", .paid = true});
+    history_sql("UPDATE technician_jobs SET is_paid_to_tech = 1");
+    const QStringList before = everything_stored();
+    start();
+    driver.choose("clinic_dropdown", "Uptown Dental");
+
+    hand_over(invoice);
+    screenshots("editing");
+    EXPECT_EQ(driver.snack(), "✏️ Редагування інвойсу #" + invoice.invoice_num);
+    EXPECT_EQ(driver.text("discount_input"), "-12.5");
+    EXPECT_EQ(driver.text("expenses_input"), "80.0");
+    EXPECT_EQ(tip("btn_received"), "Receive Date: 01.02.2026");
+    driver.click("btn_save_only");
+    EXPECT_TRUE(driver.shows("save_action_dlg"));
+    EXPECT_EQ(everything_stored(), before);
+
+    driver.click("accept_btn");
+    page.go(ui::routes::kInvoice);
+    driver.settle();
+    compose();
+    driver.click("btn_save_only");
+    EXPECT_THAT(history_sql("SELECT total FROM invoices"), ElementsAre("327.5", "300.0"));
+}
+
+TEST_F(Editing, AFailedUpdateLeavesTheInvoiceAndThePage)
+{
+    const auto invoice = support::seed_invoice();
+    const QStringList before = everything_stored();
+    start();
+    hand_over(invoice);
+    driver.fill("patient_input", "Jane Roe");
+
+    refuse("INSERT ON invoice_items");
+    driver.click("btn_save_only");
+    EXPECT_EQ(driver.snack(), "System Error: refused");
+    driver.click("btn_save_open");
+    EXPECT_EQ(driver.snack(), "Error: refused");
+    EXPECT_EQ(everything_stored(), before);
+
+    allow_writing();
+    driver.click("btn_save_only");
+    EXPECT_THAT(history_sql("SELECT patient, technician, total FROM invoices"),
+                ElementsAre("Jane Roe|Anna|340.0"));
+}
+
+TEST_F(Editing, AClinicOrDoctorThatIsGoneStaysWithItsInvoiceOnly)
+{
+    auto of_closed_clinic = support::sample_draft();
+    of_closed_clinic.clinic_info = {"Closed Clinic", "5 Old Ln"};
+    of_closed_clinic.doctor_email = "adams@closed.test";
+    auto of_retired_doctor = support::sample_draft();
+    of_retired_doctor.doctor = "Dr. Gone";
+    of_retired_doctor.doctor_email = "gone@clinic.test";
+    start();
+
+    for (const auto& draft : {of_closed_clinic, of_retired_doctor}) {
+        hand_over(support::seed_invoice(draft));
+        save_settings("€", "English", "Universal (1-32)");
+        EXPECT_EQ(driver.text("clinic_dropdown"), draft.clinic_info.name);
+        EXPECT_EQ(driver.text("doctor_selector"), draft.doctor);
+        driver.click("btn_save_only");
+        driver.click("accept_btn");
+
+        EXPECT_THAT(driver.options("clinic_dropdown"), ElementsAre("Smile Clinic", "Uptown Dental"));
+        EXPECT_THAT(driver.options("doctor_selector"), ElementsAre("Dr. Adams", "Dr. Brown"));
+        EXPECT_EQ(driver.text("doctor_selector"), "Dr. Adams");
+    }
+    EXPECT_THAT(history_sql("SELECT clinic, address, doctor, doctor_email, currency FROM invoices"),
+                ElementsAre("Closed Clinic|5 Old Ln|Dr. Adams|adams@closed.test|€",
+                            "Smile Clinic|1 Main St|Dr. Gone|gone@clinic.test|€"));
+}
+
+TEST_F(Editing, AnUnreadableInvoiceLeavesAnEmptyPageThatEditsNothing)
+{
+    const auto sound = support::seed_invoice();
+    const auto damaged = support::seed_invoice();
+    history_sql("UPDATE invoice_items SET price = 'many' WHERE invoice_id = ?", {damaged.id});
+    start();
+    hand_over(sound);
+    hand_over(damaged);
+
+    EXPECT_THAT(driver.snack().toStdString(), testing::StartsWith("System Error: "));
+    EXPECT_EQ(driver.count("item_row"), 0);
+    EXPECT_FALSE(driver.shows("editing_badge"));
+}
+
+TEST_F(Editing, AChangedDirectoryEndsTheEditAndIsLoaded)
+{
+    const auto invoice = support::seed_invoice();
+    start();
+    hand_over(invoice);
+
+    support::seed_profile({{database::ProfileField::Technicians, "Olha"}});
+    support::directory_sql("DROP TABLE Smile_Clinic");
+    soft_reboot();
+    EXPECT_EQ(driver.snack(), "Database reloaded!");
+    driver.choose("technician_dropdown", "Olha");
+    add("Crown — $ 200");
+    driver.click("btn_save_only");
+    driver.click("accept_btn");
+    EXPECT_THAT(history_sql("SELECT clinic, total FROM invoices"),
+                ElementsAre("Smile Clinic|340.0", "Uptown Dental|200.0"));
+
+    support::directory_sql("DROP TABLE Uptown_Dental");
+    soft_reboot();
+    EXPECT_EQ(driver.text("clinic_dropdown"), "No clinics found");
+    EXPECT_EQ(driver.text("address_display"), "Address: No clinic selected");
+    EXPECT_THAT(driver.options("service_dropdown"), testing::IsEmpty());
+    EXPECT_EQ(driver.text("doctor_selector"), "N/A");
+}
+
+} // namespace
