@@ -15,6 +15,9 @@ T.AbstractButton {
     property int elevation: 0
     property string tip
 
+    // Takes a double click as one click, where a second would add or remove something more.
+    property bool once: false
+
     implicitWidth: root.implicitContentWidth + root.leftPadding + root.rightPadding
     implicitHeight: root.implicitContentHeight + root.topPadding + root.bottomPadding
     focusPolicy: Qt.StrongFocus
@@ -34,6 +37,13 @@ T.AbstractButton {
             elevation: root.enabled ? root.elevation : 0
             radius: root.radius
         }
+    }
+
+    // A button does not count the second click when something listens for double clicks.
+    Connections {
+        target: root.once ? root : null
+
+        function onDoubleClicked(): void {}
     }
 
     HoverHandler {

@@ -12,12 +12,29 @@ Flickable {
     property int padding: 0
     property int horizontal_padding: root.padding
 
+    readonly property Item focused: root.Window.activeFocusItem
+    readonly property real focused_height: root.focused ? root.focused.height : 0
+
+    // Nothing is typed out of sight: the control that has the keyboard is scrolled into view.
+    function reveal_focused(): void {
+        let ancestor = root.focused;
+        while (ancestor && ancestor !== column)
+            ancestor = ancestor.parent;
+        if (!ancestor || !root.interactive || root.focused.height > root.height)
+            return;
+        const top = root.focused.mapToItem(root.contentItem, 0, 0).y;
+        root.contentY = Math.min(top, Math.max(root.contentY, top + root.focused.height - root.height));
+    }
+
     implicitHeight: root.contentHeight
     contentHeight: column.implicitHeight + 2 * root.padding
     interactive: root.contentHeight > root.height
     boundsBehavior: Flickable.StopAtBounds
     clip: true
     T.ScrollBar.vertical: ScrollBar {}
+
+    onFocusedChanged: root.reveal_focused()
+    onFocused_heightChanged: root.reveal_focused()
 
     ColumnLayout {
         id: column

@@ -201,6 +201,27 @@ TEST_F(Composing, AFailingDirectoryIsReportedByBothDialogs)
     EXPECT_EQ(driver.text("technician_dropdown"), "Не вказано");
 }
 
+TEST_F(Composing, InTheSmallestWindowTheJawsFitAndTheKeyboardIsFollowed)
+{
+    start();
+    driver.resize(1100, 700);
+    const auto bounds = [this](const QString& name) {
+        const QQuickItem& item = driver.find(name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    EXPECT_TRUE(bounds("entry_column").contains(bounds("tooth_1") | bounds("tooth_17")));
+    EXPECT_FALSE(bounds("entry_column").contains(bounds("notes_input")));
+
+    driver.click("btn_add_item");
+    for (const QString text : {"5", "10", "Rush\nby\nFriday"}) {
+        driver.press(Qt::Key_Tab);
+        driver.type(text);
+    }
+    EXPECT_EQ(driver.text("total_text"), "$ 140.00");
+    EXPECT_EQ(driver.text("notes_input"), "Rush\nby\nFriday");
+    EXPECT_TRUE(bounds("entry_column").contains(bounds("notes_input")));
+}
+
 TEST_F(Composing, TheFooterLeadsToTheSupport)
 {
     start();

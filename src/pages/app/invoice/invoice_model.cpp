@@ -11,7 +11,7 @@ namespace app {
 InvoiceModel::InvoiceModel(ui::Page& page)
     : ViewModel(page)
 {
-    connect(&saving_, &SaveModel::running_changed, this, &InvoiceModel::busy_changed);
+    connect(&saving_, &SavingModel::running_changed, this, &InvoiceModel::busy_changed);
 }
 
 QString InvoiceModel::release_text()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/invoice/form_model.h"
-#include "app/invoice/save_model.h"
+#include "app/invoice/saving_model.h"
 
 namespace app {
 
@@ -11,7 +11,7 @@ class InvoiceModel : public ui::ViewModel {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the start-up")
     Q_PROPERTY(app::FormModel* form READ form CONSTANT)
-    Q_PROPERTY(app::SaveModel* saving READ saving CONSTANT)
+    Q_PROPERTY(app::SavingModel* saving READ saving CONSTANT)
     Q_PROPERTY(bool busy READ busy NOTIFY busy_changed)
     Q_PROPERTY(QString release_text READ release_text CONSTANT)
     Q_PROPERTY(QString support_email READ support_email CONSTANT)
@@ -21,10 +21,10 @@ public:
     explicit InvoiceModel(ui::Page& page);
 
     FormModel* form() { return &form_; }
-    SaveModel* saving() { return &saving_; }
+    SavingModel* saving() { return &saving_; }
 
     /// The page takes no input while an invoice is on its way in or out.
-    bool busy() const { return is_loading_ || saving_.running() != SaveModel::None; }
+    bool busy() const { return is_loading_ || saving_.running() != SavingModel::None; }
 
     static QString release_text();
     static QString support_email();
@@ -50,7 +50,7 @@ private:
     void set_loading(bool loading);
 
     FormModel form_{page_};
-    SaveModel saving_{page_, form_};
+    SavingModel saving_{page_, form_};
     bool is_loading_ = false;
 };
 

@@ -11,7 +11,12 @@ RowLayout {
     required property InvoiceModel model
 
     readonly property StagesModel stages: root.model.form.stages
-    readonly property SaveModel saving: root.model.saving
+    readonly property SavingModel saving: root.model.saving
+
+    component SaveAction: IconButton {
+        once: true
+        icon_color: Colors.blue700
+    }
 
     spacing: 5
 
@@ -37,28 +42,25 @@ RowLayout {
         }
     }
 
-    IconButton {
+    SaveAction {
         objectName: "btn_save_only"
         icon_name: "save"
-        icon_color: Colors.blue700
         tip: qsTrId("btn_save_only")
-        busy: root.saving.running === SaveModel.SaveOnly
+        busy: root.saving.running === SavingModel.SaveOnly
         onClicked: root.saving.handle_just_save()
     }
-    IconButton {
+    SaveAction {
         objectName: "btn_save_open"
         icon_name: "picture_as_pdf"
-        icon_color: Colors.blue700
         tip: qsTrId("btn_save_open")
-        busy: root.saving.running === SaveModel.SaveAndOpen
+        busy: root.saving.running === SavingModel.SaveAndOpen
         onClicked: root.saving.handle_save_invoice()
     }
-    IconButton {
+    SaveAction {
         objectName: "btn_save_send"
         icon_name: "send"
-        icon_color: Colors.blue700
         tip: qsTrId("btn_save_send")
-        busy: root.saving.running === SaveModel.SaveAndSend
+        busy: root.saving.running === SavingModel.SaveAndSend
         onClicked: root.saving.handle_send_via_email()
     }
     IconButton {

@@ -79,6 +79,7 @@ Dialog {
             }
             IconButton {
                 objectName: "remove_btn"
+                once: true
                 icon_name: "delete_outline"
                 icon_color: Colors.red400
                 tip: qsTrId("delete")

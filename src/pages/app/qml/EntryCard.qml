@@ -78,6 +78,7 @@ Card {
     }
 
     ColumnLayout {
+        Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 15
         Layout.bottomMargin: 15
         spacing: 5
@@ -135,6 +136,7 @@ Card {
     TextArea {
         objectName: "notes_input"
         Layout.fillWidth: true
+        Layout.topMargin: 4
         rightPadding: 42
         label: qsTrId("notes_hint")
         icon_name: "note_alt"

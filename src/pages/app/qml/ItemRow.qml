@@ -11,6 +11,7 @@ Clickable {
     signal removeRequested
 
     objectName: "item_row"
+    once: true
     padding: 10
     leftPadding: 16
     radius: 10
@@ -40,6 +41,7 @@ Clickable {
         IconButton {
             id: remove_button
             objectName: "remove_btn"
+            once: true
             icon_name: "delete_outline"
             icon_color: Colors.red400
             tip: qsTrId("delete")

@@ -11,7 +11,6 @@ RowLayout {
     required property ChartModel chart
     required property bool upper
 
-    Layout.alignment: Qt.AlignHCenter
     spacing: 1
 
     Repeater {

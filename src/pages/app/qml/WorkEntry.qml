@@ -26,6 +26,7 @@ RowLayout {
     }
     IconButton {
         objectName: "btn_add_item"
+        once: true
         radius: 8
         elevation: 2
         fill: Colors.blue700

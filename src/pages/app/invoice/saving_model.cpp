@@ -1,4 +1,4 @@
-#include "app/invoice/save_model.h"
+#include "app/invoice/saving_model.h"
 
 #include "app/invoice/form_model.h"
 #include "app/invoice/save_notices.h"
@@ -14,19 +14,19 @@ constexpr auto kClosePdfToSend = "Будь ласка, закрийте PDF фа
 
 } // namespace
 
-SaveModel::SaveModel(ui::Page& page, FormModel& form)
+SavingModel::SavingModel(ui::Page& page, FormModel& form)
     : ViewModel(page)
     , form_(form)
 {
 }
 
 template <typename Work, typename Done>
-void SaveModel::run_step(Work work, Done done)
+void SavingModel::run_step(Work work, Done done)
 {
-    page_.in_background(this, std::move(work), std::move(done), std::bind_front(&SaveModel::fail, this));
+    page_.in_background(this, std::move(work), std::move(done), std::bind_front(&SavingModel::fail, this));
 }
 
-void SaveModel::start(Action action)
+void SavingModel::start(Action action)
 {
     if (running_ != None)
         return;
@@ -36,10 +36,10 @@ void SaveModel::start(Action action)
         return page_.show_notice(*notice);
 
     set_running(action);
-    run_step(std::bind_front(store_invoice, submission_), std::bind_front(&SaveModel::on_stored, this));
+    run_step(std::bind_front(store_invoice, submission_), std::bind_front(&SavingModel::on_stored, this));
 }
 
-Submission SaveModel::take_submission(Action action) const
+Submission SavingModel::take_submission(Action action) const
 {
     records::InvoiceDraft draft = form_.draft();
     if (action == SaveAndSend)
@@ -49,7 +49,7 @@ Submission SaveModel::take_submission(Action action) const
     return {draft, form_.editing(), form_.include_notes(), page_.preferences().language};
 }
 
-std::optional<ui::Notice> SaveModel::objection(Action action) const
+std::optional<ui::Notice> SavingModel::objection(Action action) const
 {
     const records::InvoiceDraft& draft = submission_.draft;
     if (draft.items.isEmpty())
@@ -61,7 +61,7 @@ std::optional<ui::Notice> SaveModel::objection(Action action) const
     return std::nullopt;
 }
 
-void SaveModel::on_stored(const std::optional<records::InvoiceIdentity>& stored)
+void SavingModel::on_stored(const std::optional<records::InvoiceIdentity>& stored)
 {
     if (!stored)
         return fail_to_store();
@@ -69,7 +69,7 @@ void SaveModel::on_stored(const std::optional<records::InvoiceIdentity>& stored)
 
     if (running_ == SaveAndOpen) {
         run_step(std::bind_front(write_invoice_pdf, submission_, *stored),
-                 std::bind_front(&SaveModel::open_pdf, this));
+                 std::bind_front(&SavingModel::open_pdf, this));
     } else if (running_ == SaveAndSend) {
         run_step(std::bind_front(deliver_invoice, submission_, *stored),
                  [this, stored](const Delivery& delivery) { on_delivered(delivery, stored->invoice_num); });
@@ -79,7 +79,7 @@ void SaveModel::on_stored(const std::optional<records::InvoiceIdentity>& stored)
     }
 }
 
-void SaveModel::open_pdf(const QString& path)
+void SavingModel::open_pdf(const QString& path)
 {
     if (const auto failure = ui::attempt([&path] { config::open_file(path); }))
         return fail(*failure);
@@ -87,7 +87,7 @@ void SaveModel::open_pdf(const QString& path)
     page_.show_snack(t("success"), "green800");
 }
 
-void SaveModel::on_delivered(const Delivery& delivery, const QString& invoice_num)
+void SavingModel::on_delivered(const Delivery& delivery, const QString& invoice_num)
 {
     if (!delivery.mail.success) {
         set_running(None);
@@ -101,13 +101,13 @@ void SaveModel::on_delivered(const Delivery& delivery, const QString& invoice_nu
         page_.show_error(t("db_error"));
 }
 
-void SaveModel::succeed()
+void SavingModel::succeed()
 {
     form_.reset_invoice();
     set_running(None);
 }
 
-void SaveModel::fail_to_store()
+void SavingModel::fail_to_store()
 {
     if (running_ == SaveAndSend)
         page_.show_system_error({"Failed to save invoice to database"});
@@ -116,7 +116,7 @@ void SaveModel::fail_to_store()
     set_running(None);
 }
 
-void SaveModel::fail(const ui::Failure& failure)
+void SavingModel::fail(const ui::Failure& failure)
 {
     if (failure.is<platform::FileHeldOpen>()) {
         page_.show_error(running_ == SaveAndOpen ? kClosePdfToOpen : kClosePdfToSend);
@@ -129,7 +129,7 @@ void SaveModel::fail(const ui::Failure& failure)
     set_running(None);
 }
 
-void SaveModel::set_running(Action action)
+void SavingModel::set_running(Action action)
 {
     running_ = action;
     emit running_changed();

@@ -9,7 +9,7 @@ class FormModel;
 
 /// The three save buttons. Each checks the invoice and stores it; two go on to open or to mail it. The form
 /// is cleared only when all of that has succeeded.
-class SaveModel : public ui::ViewModel {
+class SavingModel : public ui::ViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the invoice page")
@@ -19,7 +19,7 @@ public:
     enum Action { None, SaveOnly, SaveAndOpen, SaveAndSend };
     Q_ENUM(Action)
 
-    SaveModel(ui::Page& page, FormModel& form);
+    SavingModel(ui::Page& page, FormModel& form);
 
     Action running() const { return running_; }
 
