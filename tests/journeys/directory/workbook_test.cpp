@@ -85,6 +85,8 @@ TEST_F(Workbook, ARunningImportOutlastsItsEditorAndHoldsBackTheNextOne)
     driver.click("results_dialog/accept_btn");
     EXPECT_EQ(driver.text("name_row/value"), "Imported Lab");
     EXPECT_TRUE(driver.find("btn_save").isEnabled());
+    driver.click("back_btn");
+    EXPECT_THAT(driver.options("clinic_dropdown"), ElementsAre("North"));
 }
 
 } // namespace
