@@ -238,7 +238,10 @@ TEST_F(Update, AFullDiskFailsTheDownloadUntilThereIsRoom)
 TEST_F(Update, LaterAbortsTheDownload)
 {
     start_until_offered(server);
+    const auto later_x = [this] { return driver.find("later_btn").mapToScene({}).x(); };
+    const qreal x_in_offer = later_x();
     stall_download();
+    EXPECT_EQ(later_x(), x_in_offer) << "a double click on the download button would hit it";
     EXPECT_FALSE(driver.shows("download_btn") || driver.shows("changelog_list"));
     screenshots("update_downloading");
 

@@ -50,8 +50,11 @@ Dialog {
             onClicked: root.close()
         },
         Button {
+            id: download_btn
             objectName: "download_btn"
-            visible: root.model.stage !== UpdateDialogModel.Downloading
+            enabled: root.model.stage !== UpdateDialogModel.Downloading
+            // Hidden in its place, or "Later" would slide under the second half of a double click.
+            opacity: download_btn.enabled ? 1 : 0
             caption: qsTrId("download_and_update")
             icon_name: "download"
             fill: Colors.primary
