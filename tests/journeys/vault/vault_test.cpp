@@ -27,7 +27,7 @@ protected:
         : Journey([this](config::Environment& environment) {
             environment.deployment.gdrive_download_url = "https://drive.test/download";
             environment.find_gdrive_root = [this] { return gdrive_root; };
-            environment.has_gdrive_client = [] { return false; };
+            environment.has_gdrive_client = [this] { return has_gdrive_client; };
         })
     {
         support::seed_profile();
@@ -86,6 +86,7 @@ protected:
     }
 
     std::optional<QString> gdrive_root;
+    bool has_gdrive_client = false;
     const QString cloud_folder = lab.scratch("drive/Мій диск #1 100%");
 };
 
@@ -139,10 +140,11 @@ TEST_F(Vault, MovesToACloudFolderAndBack)
 
 TEST_F(Vault, ACancelledPickStoresNothing)
 {
-    mount_drive();
+    has_gdrive_client = true;
     open(vault::get_vault);
 
     driver.click("cloud");
+    screenshots("vault_picker_without_drive");
     answer_picker("Cancel");
     expect_location("local", lab.path("Backups"));
 
