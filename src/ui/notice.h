@@ -37,6 +37,8 @@ struct Notice {
     bool accept_first = false; ///< Left of the cancel button.
     QString cancel_color;
 
+    bool keeps_earlier = false; ///< Covers an open dialog with the same tag, instead of replacing it.
+
     std::function<void()> on_accept;
     std::function<void()> on_dismiss; ///< Cancel, Esc or a click outside.
 };

@@ -88,7 +88,11 @@ void Page::open_dialog(std::unique_ptr<DialogModel> model)
         if (earlier->root().objectName() == model->tag())
             QMetaObject::invokeMethod(&earlier->root(), "close");
     }
+    stack_dialog(std::move(model));
+}
 
+void Page::stack_dialog(std::unique_ptr<DialogModel> model)
+{
     guarded([&] {
         const DialogModel* dialog = model.get();
         auto* scene = new Scene(*engine_, {dialog->source(), std::move(model)}, window().contentItem());
@@ -118,7 +122,8 @@ void Page::close_dialogs()
 
 void Page::show_notice(Notice notice)
 {
-    open_dialog(std::make_unique<NoticeModel>(*this, std::move(notice)));
+    const auto show = notice.keeps_earlier ? &Page::stack_dialog : &Page::open_dialog;
+    (this->*show)(std::make_unique<NoticeModel>(*this, std::move(notice)));
 }
 
 void Page::pick_date(const QString& tag, QDate day, std::function<void(QDate)> on_picked)

@@ -103,6 +103,7 @@ private:
                            FailureHandler failed);
 
     std::unique_ptr<Scene> show_view(View view, const char* place);
+    void stack_dialog(std::unique_ptr<DialogModel> model);
     void close_dialogs();
 
     records::Preferences preferences_;

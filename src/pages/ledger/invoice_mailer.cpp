@@ -107,6 +107,7 @@ void InvoiceMailer::report(const ui::Failure& failure)
         .title = t("system_error"),
         .paragraphs = {{failure.text}},
         .accept_text = "OK",
+        .keeps_earlier = true,
     });
 }
 

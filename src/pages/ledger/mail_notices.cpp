@@ -11,6 +11,7 @@ ui::Notice mail_sent_notice(const ui::Page& page, const QString& tag, const QStr
         .title = page.t("success"),
         .paragraphs = {{text}},
         .accept_text = "OK",
+        .keeps_earlier = true,
     };
 }
 
@@ -24,6 +25,7 @@ ui::Notice mail_failed_notice(const ui::Page& page, const QString& tag,
         .title = page.t("delivery_failed"),
         .paragraphs = paragraphs,
         .accept_text = "OK",
+        .keeps_earlier = true,
     };
 }
 

@@ -89,6 +89,21 @@ TEST_F(HistoryMail, AnInvoiceUnderWayStaysSoWhenThePageIsOpenedAgain)
     EXPECT_EQ(mail_icon(), "mark_email_read");
 }
 
+TEST_F(HistoryMail, OneMailsSuccessDoesNotHideAnothersFailure)
+{
+    support::history_sql("UPDATE invoices SET doctor_email = 'no address' WHERE patient = 'Rita Due'");
+    driver.click("total_card");
+    server.hold();
+    driver.click_without_waiting("row[0]/mail_btn");
+    driver.click_without_waiting("row[3]/mail_btn");
+    driver.find("email_hist_dlg");
+    server.release();
+    driver.settle();
+
+    EXPECT_EQ(dismiss("email_hist_dlg"), invoice_sent);
+    EXPECT_EQ(dismiss("email_hist_dlg").first(), "Delivery Failed");
+}
+
 TEST_F(HistoryMail, AnAcceptedInvoiceIsASuccessWhateverTheDatabaseDoes)
 {
     support::history_sql(

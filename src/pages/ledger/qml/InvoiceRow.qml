@@ -40,6 +40,10 @@ TableRow {
     fill: root.fills[root.stage][0]
     hover_fill: root.fills[root.stage][1]
 
+    // A row that waits to be used again must not take the keyboard focus.
+    ListView.onPooled: root.visible = false
+    ListView.onReused: root.visible = true
+
     TableCell {
         column: root.table.columns[0]
 

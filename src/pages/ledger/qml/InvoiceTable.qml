@@ -11,6 +11,7 @@ DataTable {
 
     objectName: "history_table"
     model: root.ledger.table.rows
+    view.reuseItems: true
 
     columns: [
         TableColumn {
