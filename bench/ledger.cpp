@@ -30,6 +30,8 @@ public:
     void open()
     {
         act([this] { page_.go(ui::routes::kHistory); });
+        turn_until(
+            [table = &driver_.find("history_table")] { return !table->property("unrolling").toBool(); });
     }
 
     void leave()

@@ -78,6 +78,13 @@ void scroll_into_view(const QQuickItem& item)
     }
 }
 
+bool has_unrolling_table(QQuickItem& root)
+{
+    bool found = false;
+    visit_visible(root, [&found](const QQuickItem& item) { found |= item.property("unrolling").toBool(); });
+    return found;
+}
+
 // A name that the icon font lacks is drawn as its letters.
 void expect_known_icons(QQuickItem& root)
 {
@@ -298,6 +305,8 @@ void Driver::settle()
         wait_until("the background work", [this] { return page_.is_idle(); });
         wait_for_dialogs();
     } while (!page_.is_idle());
+    while (has_unrolling_table(*page_.window().contentItem()))
+        wait_for_frame();
     expect_known_icons(*page_.window().contentItem());
 }
 

@@ -30,6 +30,11 @@ Rectangle {
     // What lies behind the table; it masks the rows at the rounded corners.
     property color surround: Colors.grey50
 
+    // For rows so rich that making a screenful at once would stall the window; 0 for no limit.
+    property int rows_per_frame: 0
+    property real unrolled_height: root.rows_per_frame * root.row_height
+    readonly property alias unrolling: unroller.running
+
     readonly property real total_stretch: root.sum(column => column.stretch)
     readonly property real natural_width: root.sum(column => column.width + root.column_spacing)
     readonly property int bar_room: root.width > 0 && root.width < root.natural_width ? 10 : 0
@@ -59,6 +64,14 @@ Rectangle {
     radius: 12
     color: Colors.white
     clip: true
+
+    Timer {
+        id: unroller
+        interval: 1
+        repeat: true
+        running: list.displayMarginEnd < 0 && root.unrolled_height < list.contentHeight
+        onTriggered: root.unrolled_height += root.rows_per_frame * root.row_height
+    }
 
     Flickable {
         id: sideways
@@ -110,6 +123,7 @@ Rectangle {
             width: sideways.contentWidth
             height: root.height - list.y - root.bar_room
             bottomMargin: footer_place.height
+            displayMarginEnd: root.rows_per_frame > 0 ? Math.min(0, root.unrolled_height - list.height) : 0
             interactive: list.contentHeight + list.bottomMargin > list.height
             boundsBehavior: Flickable.StopAtBounds
             clip: true

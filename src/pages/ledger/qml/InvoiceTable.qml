@@ -11,6 +11,7 @@ DataTable {
 
     objectName: "history_table"
     model: root.ledger.table.rows
+    rows_per_frame: 2
     view.reuseItems: true
 
     columns: [
