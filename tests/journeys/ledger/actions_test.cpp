@@ -146,16 +146,25 @@ TEST_F(History, ADocumentThatFailsIsReportedAndNotOpened)
     EXPECT_FALSE(page.edit_invoice_data);
 }
 
-TEST_F(History, HandsAnInvoiceOverForEditing)
+TEST_F(History, AnEditedInvoiceIsSavedBackInItsPlace)
 {
-    open_history();
+    const QString kept = "id, invoice_num, date, total, technician, tech_data, notes";
+    const QString before = stored(kept);
+    support::seed_clinic();
+    support::seed_processes();
+    start();
+    driver.click("lbl_history");
     driver.click("edit_btn");
+    EXPECT_EQ(driver.text("patient_input"), "John Doe");
 
-    ASSERT_TRUE(page.edit_invoice_data);
-    EXPECT_FALSE(driver.shows("history_table"));
-    EXPECT_EQ(page.edit_invoice_data->row.invoice_num, "260305090000");
-    EXPECT_EQ(page.edit_invoice_data->items, support::sample_draft().items);
-    EXPECT_EQ(records::format_technician_text(page.edit_invoice_data->tech_data), stored("technician"));
+    driver.fill("patient_input", "Jack Doe");
+    driver.click("btn_save_only");
+    driver.press(Qt::Key_Escape);
+    driver.click("lbl_history");
+
+    EXPECT_THAT(patients(), ElementsAre("Jack", "Іван", "Mary", "Rita", "Paul"));
+    EXPECT_THAT(history_sql("SELECT " + kept + " FROM invoices WHERE patient = 'Jack Doe'"),
+                ElementsAre(before));
 }
 
 } // namespace
