@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Labrevo.Ui
 import Labrevo.App
 
 // One jaw. Where it does not fit, its teeth grow narrower: wrapped onto a second line it would be no jaw.
