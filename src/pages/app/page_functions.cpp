@@ -22,13 +22,9 @@ QList<PageEntry> page_functions(const std::function<void()>& soft_reboot)
     namespace routes = ui::routes;
     return {
         {routes::kHistory, "History module not found", ledger::get_ledger},
-
         {routes::kCatalogue, "Database module not found", with_callback(catalogue::get_db_view, soft_reboot)},
-
         {routes::kBackup, "Backup module not found", vault::get_vault},
-
         {routes::kOutlays, "Outlays module not found", spending::get_spending},
-
         {routes::kLaboratory, "Laboratory module not found",
          with_callback(workshop::get_workshop, soft_reboot)},
     };

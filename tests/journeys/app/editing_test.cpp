@@ -49,7 +49,9 @@ TEST_F(Editing, AnInvoiceSavedUnchangedStaysTheSame)
     start();
     driver.choose("clinic_dropdown", "Uptown Dental");
 
-    hand_over(invoice);
+    driver.click("lbl_history");
+    driver.click("prev_month_btn");
+    driver.click("edit_btn");
     screenshots("editing");
     EXPECT_EQ(driver.snack(), "✏️ Редагування інвойсу #" + invoice.invoice_num);
     EXPECT_EQ(driver.text("discount_input"), "-12.5");
