@@ -298,6 +298,18 @@ void Driver::screenshot(const QString& name)
     page_.window().grabWindow().save(folder + '/' + name + ".png");
 }
 
+void Driver::screenshots(const QString& name)
+{
+    if (!qEnvironmentVariableIsSet("LABREVO_SCREENSHOTS"))
+        return;
+
+    const QString language = i18n::language_code(page_.preferences().language);
+    for (const QSize size : {page_.window().minimumSize(), page_.window().size()}) {
+        resize(size.width(), size.height());
+        screenshot(name + '_' + language + '_' + QString::number(size.width()));
+    }
+}
+
 void Driver::settle()
 {
     // A result may change the route or start more work.

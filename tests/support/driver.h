@@ -66,6 +66,9 @@ public:
     /// Saves the window as `name`.png when LABREVO_SCREENSHOTS names a folder.
     void screenshot(const QString& name);
 
+    /// One at the window's smallest size and one at its first, named by language and width.
+    void screenshots(const QString& name);
+
     /// Waits for the background work, for dialogs to finish opening, and for the next frame.
     void settle();
     void wait_until(const QString& what, const std::function<bool()>& condition);

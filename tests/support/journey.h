@@ -13,8 +13,7 @@ protected:
     /// Shows one page by itself, as its route would.
     void open(const std::function<ui::View(ui::Page&)>& page_function);
 
-    /// When screenshots are wanted, takes one at the window's smallest size and one at its first.
-    void screenshots(const QString& name);
+    void screenshots(const QString& name) { driver.screenshots(name); }
 
     Lab lab;
     ui::Page page;

@@ -4,10 +4,10 @@
 
 namespace support {
 
-void ProgramJourney::start()
+void start_program(ui::Page& page, Driver& driver)
 {
     app::main(page, {});
-    driver.wait_until("the invoice page", [this] { return driver.shows("calculator_content"); });
+    driver.wait_until("the invoice page", [&driver] { return driver.shows("calculator_content"); });
     driver.settle();
 }
 
