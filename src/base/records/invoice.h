@@ -98,3 +98,6 @@ struct EditHandOver {
 enum class PaymentFilter { All, Paid, Unpaid, Discount, Surcharge };
 
 } // namespace records
+
+// A list of many years' invoices can then grow in place, without a copy at every step.
+Q_DECLARE_TYPEINFO(records::StoredInvoice, Q_RELOCATABLE_TYPE);

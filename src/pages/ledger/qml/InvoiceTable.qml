@@ -13,6 +13,7 @@ DataTable {
     model: root.ledger.table.rows
     rows_per_frame: 2
     view.reuseItems: true
+    view.cacheBuffer: 0
 
     columns: [
         TableColumn {
