@@ -42,7 +42,7 @@ void InvoiceMailer::send_email_from_history(const records::StoredInvoice& invoic
 
 bool InvoiceMailer::is_sending(const records::StoredInvoice& invoice) const
 {
-    return sending_.contains(invoice.invoice_num);
+    return sending_.contains(invoice.id);
 }
 
 InvoiceMailer::Delivery InvoiceMailer::deliver(const records::StoredInvoice& invoice,
@@ -51,7 +51,7 @@ InvoiceMailer::Delivery InvoiceMailer::deliver(const records::StoredInvoice& inv
     const courier::Letter letter{
         .receiver_email = invoice.doctor_email,
         .doctor_name = invoice.doctor,
-        .pdf_path = typesetter::write_stored_invoice(invoice, preferences.currency),
+        .pdf = typesetter::write_stored_invoice(invoice, preferences.currency),
         .lang = preferences.language,
     };
     const auto outcome = courier::send_invoice_email(database::get_my_info(), letter, invoice.invoice_num);
@@ -78,9 +78,9 @@ void InvoiceMailer::execute_send(const records::StoredInvoice& invoice)
 void InvoiceMailer::set_sending(const records::StoredInvoice& invoice, bool sending)
 {
     if (sending)
-        sending_.insert(invoice.invoice_num);
+        sending_.insert(invoice.id);
     else
-        sending_.remove(invoice.invoice_num);
+        sending_.remove(invoice.id);
     emit sending_changed();
 }
 

@@ -42,8 +42,7 @@ private:
     void report(const records::StoredInvoice& invoice, const Delivery& delivery);
     void report(const ui::Failure& failure);
 
-    // By number, not by id: two invoices that share a number also share the file that is attached.
-    QSet<QString> sending_;
+    QSet<records::InvoiceId> sending_;
 };
 
 } // namespace ledger

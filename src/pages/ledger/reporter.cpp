@@ -13,12 +13,11 @@ namespace {
 
 constexpr auto kReportDialog = "report_dlg";
 
-QString write_report(const Selection& selection, const Listing& listing, const QString& currency)
+records::Document write_report(const Selection& selection, const Listing& listing, const QString& currency)
 {
     const QString path = config::get_temp_pdf_path("Report_" + config::now().toString("HHmmss"));
-    typesetter::PDFInvoice::generate_report(
+    return typesetter::PDFInvoice::generate_report(
         path, database::get_my_info(), {*listing.invoices, selection.period, selection.payment, currency});
-    return path;
 }
 
 } // namespace
@@ -28,9 +27,9 @@ void Reporter::open_report(const Selection& selection)
     begin(Job::Opening, selection, [this, selection](const Listing& listing) {
         page_.in_background(
             this, std::bind_front(write_report, selection, listing, page_.preferences().currency),
-            [this](const QString& path) {
+            [this](const records::Document& pdf) {
                 set_job(Job::None);
-                ui::open_document(page_, path);
+                ui::open_document(page_, pdf.path);
             },
             [this](const ui::Failure& failure) { report(failure); });
     });
@@ -81,7 +80,7 @@ void Reporter::mail(const Selection& selection, const Listing& listing, const QS
         const courier::Letter letter{
             .receiver_email = listing.invoices->first().doctor_email,
             .doctor_name = doctor,
-            .pdf_path = write_report(selection, listing, preferences.currency),
+            .pdf = write_report(selection, listing, preferences.currency),
             .lang = preferences.language,
         };
         return courier::send_report_pdf_email(database::get_my_info(), letter);

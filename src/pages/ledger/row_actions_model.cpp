@@ -126,14 +126,15 @@ void RowActionsModel::edit_invoice_action(int row)
 void RowActionsModel::on_row_view_click(int row)
 {
     const StoredInvoice& invoice = table_.invoice_at(row);
-    documents_.open(invoice.invoice_num, [invoice] { return typesetter::write_stored_invoice(invoice); });
+    documents_.open(invoice.invoice_num,
+                    [invoice] { return typesetter::write_stored_invoice(invoice).path; });
 }
 
 void RowActionsModel::on_internal_invoice_click(int row)
 {
     const StoredInvoice& invoice = table_.invoice_at(row);
     documents_.open("Internal_" + invoice.invoice_num,
-                    [invoice] { return typesetter::write_stored_technician_sheet(invoice); });
+                    [invoice] { return typesetter::write_stored_technician_sheet(invoice).path; });
 }
 
 void RowActionsModel::delete_invoice_ui(int row)

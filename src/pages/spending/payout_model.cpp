@@ -83,7 +83,7 @@ void PayoutModel::generate_internal_invoice_action(const records::StoredInvoice&
 {
     sheets_.open(invoice.invoice_num, [invoice] {
         try {
-            return typesetter::write_stored_technician_sheet(invoice);
+            return typesetter::write_stored_technician_sheet(invoice).path;
         } catch (const typesetter::InvoiceUnreadable& error) {
             // Told as the sheet's failure: a database error here would cast doubt on the amounts on show.
             throw platform::Error(platform::error_text(error));

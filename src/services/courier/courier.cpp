@@ -4,7 +4,6 @@
 #include "courier/message.h"
 #include "courier/smtp.h"
 #include "database/password.h"
-#include "platform/files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,20 +28,11 @@ std::optional<QString> objection(const records::LabProfile& profile, const Lette
     const i18n::Translator t{letter.lang};
     if (!letter.receiver_email.contains('@') || has_control_character(letter.receiver_email))
         return t("error_invalid_email");
-    if (!QFileInfo::exists(letter.pdf_path))
+    if (!QFileInfo::exists(letter.pdf.path))
         return wording.file_not_found;
     if (has_control_character(profile.email))
         return t("error_unexpected", {{"error", "The sender's address holds a control character"}});
     return std::nullopt;
-}
-
-QByteArray read_attachment(const QString& path)
-{
-    try {
-        return platform::read_file(path);
-    } catch (const platform::Error& error) {
-        throw DeliveryFailed(platform::error_text(error));
-    }
 }
 
 records::Outcome deliver(const records::LabProfile& profile, const Letter& letter, const Wording& wording)
@@ -55,8 +45,8 @@ records::Outcome deliver(const records::LabProfile& profile, const Letter& lette
         .to = letter.receiver_email,
         .subject = wording.subject,
         .body = wording.body,
-        .attachment_name = QFileInfo(letter.pdf_path).fileName(),
-        .attachment = read_attachment(letter.pdf_path),
+        .attachment_name = QFileInfo(letter.pdf.path).fileName(),
+        .attachment = letter.pdf.content,
     };
     const Account account{
         .server = profile.smtp_server,
@@ -102,7 +92,7 @@ records::Outcome send_report_pdf_email(const records::LabProfile& profile, const
         .subject = t("email_report_subject", values),
         .body = t("email_report_body", values),
         .sent = t("report_sent_success"),
-        .file_not_found = t("error_report_not_found", {{"path", QDir::toNativeSeparators(letter.pdf_path)}}),
+        .file_not_found = t("error_report_not_found", {{"path", QDir::toNativeSeparators(letter.pdf.path)}}),
     };
     try {
         return deliver(profile, letter, wording);

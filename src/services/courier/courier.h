@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/document.h"
 #include "records/outcome.h"
 #include "records/profile.h"
 
@@ -11,7 +12,7 @@ namespace courier {
 struct Letter {
     QString receiver_email; ///< One address, or several separated by commas.
     QString doctor_name;
-    QString pdf_path;
+    records::Document pdf; ///< Attached under the name of its file.
     i18n::Language lang = i18n::Language::Ukrainian;
 };
 

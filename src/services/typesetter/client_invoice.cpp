@@ -53,8 +53,8 @@ void write_invoice_notes(PageWriter& page, const QString& notes, const i18n::Tra
 
 } // namespace
 
-void PDFInvoice::generate(const QString& output_path, const records::LabProfile& my_info,
-                          const ClientInvoice& invoice)
+records::Document PDFInvoice::generate(const QString& output_path, const records::LabProfile& my_info,
+                                       const ClientInvoice& invoice)
 {
     const i18n::Translator t{my_info.preferences.language};
     const QString title = invoice_title(invoice.heading, t);
@@ -69,7 +69,7 @@ void PDFInvoice::generate(const QString& output_path, const records::LabProfile&
     write_invoice_notes(page, invoice.notes, t);
     write_payment(page, my_info, kInvoicePaymentStart);
     draw_qr_picture(page, kInvoiceQrStart, 4);
-    page.save(output_path);
+    return page.save(output_path);
 }
 
 } // namespace typesetter

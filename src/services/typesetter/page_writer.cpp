@@ -257,11 +257,12 @@ void PageWriter::draw_text(const QRectF& box, const QString& text, const TextSty
     painter_.drawText(origin, shown);
 }
 
-void PageWriter::save(const QString& path)
+records::Document PageWriter::save(const QString& path)
 {
     if (!painter_.end())
         throw platform::Error("Cannot finish the PDF document");
     platform::write_file(path, buffer_.data());
+    return {path, buffer_.data()};
 }
 
 } // namespace typesetter

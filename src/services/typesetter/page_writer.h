@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/document.h"
 #include "typesetter/layout.h"
 
 #include <QBuffer>
@@ -55,7 +56,7 @@ public:
     void draw_text(const QRectF& box, const QString& text, const TextStyle& style, Align align);
 
     /// Ends the document and writes it with `platform::write_file`.
-    void save(const QString& path);
+    records::Document save(const QString& path);
 
 private:
     struct Face {

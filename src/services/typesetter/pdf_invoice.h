@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/dates.h"
+#include "records/document.h"
 #include "records/invoice.h"
 #include "records/profile.h"
 
@@ -50,12 +51,12 @@ struct TechnicianSheet {
 /// throws: `platform::FileHeldOpen` when the file cannot be opened or replaced, else `platform::Error`.
 class PDFInvoice {
 public:
-    static void generate(const QString& output_path, const records::LabProfile& my_info,
-                         const ClientInvoice& invoice);
-    static void generate_report(const QString& output_path, const records::LabProfile& my_info,
-                                const PeriodReport& report);
-    static void generate_internal(const QString& output_path, const records::LabProfile& my_info,
-                                  const TechnicianSheet& sheet);
+    static records::Document generate(const QString& output_path, const records::LabProfile& my_info,
+                                      const ClientInvoice& invoice);
+    static records::Document generate_report(const QString& output_path, const records::LabProfile& my_info,
+                                             const PeriodReport& report);
+    static records::Document generate_internal(const QString& output_path, const records::LabProfile& my_info,
+                                               const TechnicianSheet& sheet);
 };
 
 } // namespace typesetter

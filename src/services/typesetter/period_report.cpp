@@ -178,8 +178,8 @@ void write_report_totals(PageWriter& page, const PeriodReport& report, const i18
 
 } // namespace
 
-void PDFInvoice::generate_report(const QString& output_path, const records::LabProfile& my_info,
-                                 const PeriodReport& report)
+records::Document PDFInvoice::generate_report(const QString& output_path, const records::LabProfile& my_info,
+                                              const PeriodReport& report)
 {
     const i18n::Translator t{my_info.preferences.language};
     records::LabProfile named = my_info;
@@ -194,7 +194,7 @@ void PDFInvoice::generate_report(const QString& output_path, const records::LabP
     write_report_totals(page, report, t);
     write_payment(page, my_info, kReportClosingStart);
     draw_qr_picture(page, kReportClosingStart, 2);
-    page.save(output_path);
+    return page.save(output_path);
 }
 
 } // namespace typesetter

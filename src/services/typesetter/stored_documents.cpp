@@ -40,7 +40,8 @@ records::Distribution work_split(const records::StoredInvoice& invoice)
 
 } // namespace
 
-QString write_stored_invoice(const records::StoredInvoice& invoice, const QString& fallback_currency)
+records::Document write_stored_invoice(const records::StoredInvoice& invoice,
+                                       const QString& fallback_currency)
 {
     if (ask_history(daybook::has_unreadable_amount, invoice))
         throw InvoiceUnreadable("An amount of invoice " + invoice.invoice_num + " is not a number");
@@ -53,11 +54,10 @@ QString write_stored_invoice(const records::StoredInvoice& invoice, const QStrin
         .currency = invoice.currency.isEmpty() ? fallback_currency : invoice.currency,
     };
     const QString path = config::get_temp_pdf_path(invoice.invoice_num);
-    PDFInvoice::generate(path, database::get_my_info(), document);
-    return path;
+    return PDFInvoice::generate(path, database::get_my_info(), document);
 }
 
-QString write_stored_technician_sheet(const records::StoredInvoice& invoice)
+records::Document write_stored_technician_sheet(const records::StoredInvoice& invoice)
 {
     const TechnicianSheet document{
         .heading = heading_of(invoice),
@@ -66,8 +66,7 @@ QString write_stored_technician_sheet(const records::StoredInvoice& invoice)
         .tech_data = work_split(invoice),
     };
     const QString path = config::get_temp_pdf_path("Internal_" + invoice.invoice_num);
-    PDFInvoice::generate_internal(path, database::get_my_info(), document);
-    return path;
+    return PDFInvoice::generate_internal(path, database::get_my_info(), document);
 }
 
 } // namespace typesetter

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "platform/error.h"
+#include "records/document.h"
 #include "records/invoice.h"
 
 /// The documents of an invoice of the history. Each function reads the invoice's items and the laboratory's
-/// profile anew, writes the document into the temporary folder and gives its path; it belongs on a worker
+/// profile anew and writes the document into the temporary folder; it belongs on a worker
 /// thread. It throws `InvoiceUnreadable`, or whatever `PDFInvoice` throws.
 namespace typesetter {
 
@@ -15,9 +16,10 @@ public:
 };
 
 /// The client invoice, without its notes. An invoice stored without a currency takes `fallback_currency`.
-QString write_stored_invoice(const records::StoredInvoice& invoice, const QString& fallback_currency = {});
+records::Document write_stored_invoice(const records::StoredInvoice& invoice,
+                                       const QString& fallback_currency = {});
 
 /// The technician sheet. The first one gives the invoice its internal number for good.
-QString write_stored_technician_sheet(const records::StoredInvoice& invoice);
+records::Document write_stored_technician_sheet(const records::StoredInvoice& invoice);
 
 } // namespace typesetter

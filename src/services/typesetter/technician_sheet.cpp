@@ -82,8 +82,9 @@ void write_ruled_area(PageWriter& page, const i18n::Translator& t)
 
 } // namespace
 
-void PDFInvoice::generate_internal(const QString& output_path, const records::LabProfile& my_info,
-                                   const TechnicianSheet& sheet)
+records::Document PDFInvoice::generate_internal(const QString& output_path,
+                                                const records::LabProfile& my_info,
+                                                const TechnicianSheet& sheet)
 {
     const i18n::Translator t{my_info.preferences.language};
     QString title = t("pdf_internal_title");
@@ -104,7 +105,7 @@ void PDFInvoice::generate_internal(const QString& output_path, const records::La
     write_item_table(page, unpriced_item_table(), sheet.items, t);
     write_distribution(page, sheet.tech_data, t);
     write_ruled_area(page, t);
-    page.save(output_path);
+    return page.save(output_path);
 }
 
 } // namespace typesetter

@@ -104,6 +104,26 @@ TEST_F(HistoryMail, OneMailsSuccessDoesNotHideAnothersFailure)
     EXPECT_EQ(dismiss("email_hist_dlg").first(), "Delivery Failed");
 }
 
+TEST_F(HistoryMail, TwoInvoicesOfOneNumberEachCarryTheirOwnDocument)
+{
+    support::history_sql("UPDATE invoices SET invoice_num = '7'");
+    support::history_sql("UPDATE invoices SET doctor_email = 'due@clinic.test' WHERE patient = 'Rita Due'");
+    driver.click("total_card");
+    server.hold();
+    driver.click_without_waiting("row[0]/mail_btn");
+    driver.click_without_waiting("row[3]/mail_btn");
+    driver.wait_until("a message", [this] { return server.is_holding_a_message(); });
+    server.release();
+    driver.settle();
+
+    ASSERT_EQ(server.received().size(), 2);
+    for (const support::ReceivedMail& mail : server.received()) {
+        EXPECT_EQ(mail.attachment_name, "Invoice_7.pdf");
+        EXPECT_THAT(support::pdf_text(mail.attachment_path),
+                    HasSubstr(mail.to == "due@clinic.test" ? "RITA DUE" : "JOHN DOE"));
+    }
+}
+
 TEST_F(HistoryMail, AnAcceptedInvoiceIsASuccessWhateverTheDatabaseDoes)
 {
     support::history_sql(

@@ -33,7 +33,8 @@ protected:
         // Several upload buffers long, with every byte value.
         QRandomGenerator random(1);
         std::ranges::generate(pdf, [&random] { return static_cast<char>(random()); });
-        platform::write_file(letter.pdf_path, pdf);
+        letter.pdf.content = pdf;
+        platform::write_file(letter.pdf.path, "a later document of the same name");
     }
 
     Outcome send_invoice() { return courier::send_invoice_email(profile, letter, "260305143000"); }
@@ -45,7 +46,7 @@ protected:
     QByteArray pdf{200'001, '\0'};
     courier::Letter letter{.receiver_email = "doctor@clinic.test",
                            .doctor_name = "Олена Коваль",
-                           .pdf_path = config::get_temp_pdf_path("260305143000"),
+                           .pdf = {config::get_temp_pdf_path("260305143000")},
                            .lang = i18n::Language::English};
 };
 
@@ -159,12 +160,9 @@ TEST_F(Mail, RefusesBadAddressesAndMissingFilesWithoutConnecting)
     EXPECT_TRUE(send_report().message.startsWith("Unexpected Error: "));
     profile.email = MailServer::kUser;
 
-    letter.pdf_path = config::paths().TEMP_DIR;
-    EXPECT_EQ(send_invoice(), failure_text("error_connection_detailed"));
-
-    letter.pdf_path = lab.path("missing.pdf");
+    letter.pdf.path = lab.path("missing.pdf");
     EXPECT_EQ(send_invoice(), failure_text("error_invoice_not_found"));
-    EXPECT_EQ(send_report(), (Outcome{false, "Report file not found at: " + letter.pdf_path}));
+    EXPECT_EQ(send_report(), (Outcome{false, "Report file not found at: " + letter.pdf.path}));
 
     for (const char* receiver :
          {"", "doctor", "a@x.test>\r\nRCPT TO:<spy@x.test", "a@x.test\nBcc: b@x.test"}) {
@@ -183,8 +181,8 @@ TEST_F(Mail, NamesCannotAddHeadersToAReport)
                                              "\"Ґудзь\" 🦷" + QString("ї").repeated(30)},
                                             {R"(O"Neil\)", R"(O"Neil\)"}}) {
         letter.doctor_name = written;
-        letter.pdf_path = lab.path(written + ".pdf");
-        platform::write_file(letter.pdf_path, pdf);
+        letter.pdf.path = lab.path(written + ".pdf");
+        platform::write_file(letter.pdf.path, pdf);
 
         ASSERT_EQ(send_report(), (Outcome{true, "Report sent successfully!"}));
 

@@ -1,5 +1,6 @@
 #include "typesetter/stored_documents.h"
 
+#include "platform/files.h"
 #include "support/lab.h"
 #include "support/pdf.h"
 #include "support/seed.h"
@@ -31,7 +32,7 @@ TEST_F(StoredDocumentsTest, TheInvoiceIsPrintedAsStoredButForItsNotes)
     draft.stage_dates.delivered = "09.01.2026";
     records::StoredInvoice invoice = support::seed_invoice(draft, {.date = "2026-01-07 10:00"});
 
-    const QString path = write_stored_invoice(invoice, "₴");
+    const QString path = write_stored_invoice(invoice, "₴").path;
 
     EXPECT_EQ(path, lab.path("Temp/Invoice_" + invoice.invoice_num + ".pdf"));
     const std::string text = pdf_text(path);
@@ -43,7 +44,17 @@ TEST_F(StoredDocumentsTest, TheInvoiceIsPrintedAsStoredButForItsNotes)
     EXPECT_THAT(text, Not(HasSubstr("Private")));
 
     invoice.currency.clear();
-    EXPECT_THAT(pdf_text(write_stored_invoice(invoice, "₴")), HasSubstr("GRAND TOTAL: ₴ 300.00"));
+    EXPECT_THAT(pdf_text(write_stored_invoice(invoice, "₴").path), HasSubstr("GRAND TOTAL: ₴ 300.00"));
+}
+
+TEST_F(StoredDocumentsTest, AnInvoiceKeepsItsContentWhenAnotherOfItsNumberTakesTheFile)
+{
+    const records::Document first = write_stored_invoice(support::seed_invoice(draft));
+    draft.patient = "Mary Smith";
+    ASSERT_EQ(write_stored_invoice(support::seed_invoice(draft)).path, first.path);
+
+    platform::write_file(lab.scratch("first.pdf"), first.content);
+    EXPECT_THAT(pdf_text(lab.scratch("first.pdf")), HasSubstr("JOHN DOE"));
 }
 
 TEST_F(StoredDocumentsTest, TheSheetKeepsItsNumberAndFallsBackToTheTechnicianText)
@@ -53,15 +64,15 @@ TEST_F(StoredDocumentsTest, TheSheetKeepsItsNumberAndFallsBackToTheTechnicianTex
     const records::StoredInvoice second = support::seed_invoice(draft);
     first.technician = "Olha (Milling x2 @20.0)";
 
-    const QString path = write_stored_technician_sheet(first);
+    const QString path = write_stored_technician_sheet(first).path;
 
     EXPECT_EQ(path, lab.path("Temp/Invoice_Internal_" + first.invoice_num + ".pdf"));
     EXPECT_THAT(pdf_text(path), testing::ContainsRegex("SLIP #001.* C C .*Qty Ivan Casting 3 LABORATORY"));
-    EXPECT_THAT(pdf_text(write_stored_technician_sheet(second)),
+    EXPECT_THAT(pdf_text(write_stored_technician_sheet(second).path),
                 testing::ContainsRegex("SLIP #002.*Qty Anna Повний інвойс 1 LABORATORY"));
 
     first.tech_data = "[";
-    EXPECT_THAT(pdf_text(write_stored_technician_sheet(first)),
+    EXPECT_THAT(pdf_text(write_stored_technician_sheet(first).path),
                 testing::ContainsRegex("SLIP #001.*Qty Olha Milling 2 LABORATORY"));
 }
 

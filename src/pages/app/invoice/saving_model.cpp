@@ -79,9 +79,9 @@ void SavingModel::on_stored(const std::optional<records::InvoiceIdentity>& store
     }
 }
 
-void SavingModel::open_pdf(const QString& path)
+void SavingModel::open_pdf(const records::Document& pdf)
 {
-    if (const auto failure = ui::attempt([&path] { config::open_file(path); }))
+    if (const auto failure = ui::attempt([&pdf] { config::open_file(pdf.path); }))
         return fail(*failure);
     succeed();
     page_.show_snack(t("success"), "green800");

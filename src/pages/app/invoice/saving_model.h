@@ -36,7 +36,7 @@ private:
     std::optional<ui::Notice> objection(Action action) const;
 
     void on_stored(const std::optional<records::InvoiceIdentity>& stored);
-    void open_pdf(const QString& path);
+    void open_pdf(const records::Document& pdf);
     void on_delivered(const Delivery& delivery, const QString& invoice_num);
 
     /// Runs one step in the background; its failure ends the action.

@@ -17,7 +17,7 @@ std::optional<records::InvoiceIdentity> store_invoice(const Submission& submissi
     return submission.editing;
 }
 
-QString write_invoice_pdf(const Submission& submission, const records::InvoiceIdentity& stored)
+records::Document write_invoice_pdf(const Submission& submission, const records::InvoiceIdentity& stored)
 {
     const records::InvoiceDraft& draft = submission.draft;
     const typesetter::ClientInvoice document{
@@ -38,8 +38,7 @@ QString write_invoice_pdf(const Submission& submission, const records::InvoiceId
         .notes = submission.include_notes ? draft.notes : QString(),
     };
     const QString path = config::get_temp_pdf_path(stored.invoice_num);
-    typesetter::PDFInvoice::generate(path, database::get_my_info(), document);
-    return path;
+    return typesetter::PDFInvoice::generate(path, database::get_my_info(), document);
 }
 
 Delivery deliver_invoice(const Submission& submission, const records::InvoiceIdentity& stored)
@@ -47,7 +46,7 @@ Delivery deliver_invoice(const Submission& submission, const records::InvoiceIde
     const courier::Letter letter{
         .receiver_email = submission.draft.doctor_email,
         .doctor_name = submission.draft.doctor,
-        .pdf_path = write_invoice_pdf(submission, stored),
+        .pdf = write_invoice_pdf(submission, stored),
         .lang = submission.language,
     };
     const records::Outcome mail =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "i18n/i18n.h"
+#include "records/document.h"
 #include "records/invoice.h"
 #include "records/outcome.h"
 
@@ -25,8 +26,8 @@ struct Delivery {
 /// Gives nothing when a new invoice could not be stored, and throws when an edited one could not.
 std::optional<records::InvoiceIdentity> store_invoice(const Submission& submission);
 
-/// Writes the client invoice and gives its path. Throws what `PDFInvoice` throws.
-QString write_invoice_pdf(const Submission& submission, const records::InvoiceIdentity& stored);
+/// Writes the client invoice. Throws what `PDFInvoice` throws.
+records::Document write_invoice_pdf(const Submission& submission, const records::InvoiceIdentity& stored);
 
 /// Writes the client invoice, mails it to the doctor, and notes that in the history.
 Delivery deliver_invoice(const Submission& submission, const records::InvoiceIdentity& stored);
