@@ -131,9 +131,7 @@ records::Outcome migrate_all_sheets()
     if (!workbook.exists())
         return {false, t("system_error") + ": '" + workbook.fileName() + '\''};
 
-    // The backup is the only way back from an import.
-    if (const records::Outcome backup = strongbox::manage_backups(); !backup.success)
-        throw platform::Error(backup.message);
+    strongbox::back_up_before_changing(strongbox::Database::Directory);
 
     try {
         const QList<records::Table> sheets = xlsx::read_workbook(workbook.filePath());

@@ -8,7 +8,8 @@ namespace importer {
 
 /// Takes the daily backup, then makes the database mirror the workbook: a clinic without a sheet is removed.
 /// The message is a log with a line per event. A sheet that fails keeps its old rows, and the import as a
-/// whole fails when no other sheet was taken. Throws `platform::Error` when the backup cannot be made.
+/// whole fails when no other sheet was taken. Throws `platform::Error` when the directory database
+/// cannot be backed up.
 records::Outcome migrate_all_sheets();
 
 /// Writes a sheet per table, without the mail account and the local settings. Other sheets stay as they are.

@@ -9,6 +9,7 @@
 #include "strongbox/location.h"
 
 #include <QDir>
+#include <QMap>
 
 #include <algorithm>
 
@@ -107,22 +108,25 @@ void remove_old_backups(const QDir& folder, const QList<Database>& databases)
     }
 }
 
-records::Outcome back_up_into(const QDir& folder)
+/// For each database that has no copy of today, the reason.
+using BackupErrors = QMap<Database, QString>;
+
+BackupErrors back_up_into(const QDir& folder)
 {
     const QDate today = config::now().date();
     QList<Database> safe_to_rotate;
-    QStringList errors;
+    BackupErrors errors;
     for (const Database database : {Database::History, Database::Directory}) {
         try {
             make_daily_copy(folder, database, today);
             safe_to_rotate << database;
         } catch (const std::exception& error) {
-            errors << QFileInfo(path_of(database)).fileName() + ": " + platform::error_text(error);
-            platform::print_line("Error creating backup for " + errors.last());
+            errors[database] = QFileInfo(path_of(database)).fileName() + ": " + platform::error_text(error);
+            platform::print_line("Error creating backup for " + errors[database]);
         }
     }
     remove_old_backups(folder, safe_to_rotate);
-    return {errors.isEmpty(), errors.join('\n')};
+    return errors;
 }
 
 void replace_with_backup(const QFileInfo& backup, Database database)
@@ -146,11 +150,18 @@ void replace_with_backup(const QFileInfo& backup, Database database)
 records::Outcome manage_backups()
 {
     try {
-        return back_up_into(get_backup_path());
+        const BackupErrors errors = back_up_into(get_backup_path());
+        return {errors.isEmpty(), errors.values().join('\n')};
     } catch (const std::exception& error) {
         platform::print_line("Error creating backup directory: " + platform::error_text(error));
         return {false, platform::error_text(error)};
     }
+}
+
+void back_up_before_changing(Database database)
+{
+    if (const BackupErrors errors = back_up_into(get_backup_path()); errors.contains(database))
+        throw platform::Error(errors[database]);
 }
 
 QList<BackupEntry> get_available_backups(Database database)

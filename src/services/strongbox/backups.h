@@ -21,6 +21,10 @@ struct BackupEntry {
 /// does and never throws. It fails, with the error's text, when there is no folder or a copy was not made.
 records::Outcome manage_backups();
 
+/// The same, ahead of a change that only a backup can undo. Throws `platform::Error` unless today's copy of
+/// that database is there; the other's may fail.
+void back_up_before_changing(Database database);
+
 /// The backups in the backup folder, newest day first. Throws `platform::Error`.
 QList<BackupEntry> get_available_backups(Database database);
 

@@ -91,6 +91,22 @@ TEST_F(Import, BacksUpTheOldDataFirstOrDoesNotStart)
                 ElementsAre("Вінір"));
 }
 
+TEST_F(Import, NeedsOnlyTheDirectorysOwnBackup)
+{
+    openpyxl("save({'My Info': [], 'Sheet1': []})");
+    const QStringList before = dump();
+    platform::write_file(config::paths().DB_HISTORY_PATH, QByteArray(4096, 'x'));
+    const QString draft = config::paths().BACKUP_DIR + "/Backup_Dental_inv.part";
+    ASSERT_TRUE(QDir().mkpath(draft));
+    EXPECT_THROW(migrate_all_sheets(), platform::Error);
+    EXPECT_EQ(dump(), before);
+
+    ASSERT_TRUE(QDir().rmdir(draft));
+    successful_log();
+    EXPECT_EQ(backups().size(), 1);
+    EXPECT_THAT(table_names(), ElementsAre("My_Info", "Tech_Processes"));
+}
+
 TEST_F(Import, KeepsExtraColumnsAndAddsMissingStandardOnes)
 {
     directory_sql("DELETE FROM My_Info");
