@@ -121,6 +121,23 @@ TEST(Processes, AreListedAndPricedByTechnician)
     directory_sql("UPDATE Tech_Processes SET price = NULL WHERE process_name = 'Glazing'");
     EXPECT_THAT(database::get_tech_processes_dict()["A"], ElementsAre("Glazing", "Milling", "Milling"));
     EXPECT_THAT(database::with_process_prices(rows), prices_are(12.5, 0, 0));
+
+    directory_sql("UPDATE Tech_Processes SET price = '1 200,50' WHERE process_name = 'Glazing'");
+    EXPECT_THAT(database::with_process_prices(rows), prices_are(12.5, 1200.5, 0));
+}
+
+TEST(Directory, KeepsTheLayoutThatExistingFilesHave)
+{
+    const support::Lab lab;
+    support::seed_clinic("New");
+    support::seed_processes();
+
+    const QString columns = "SELECT name || ' ' || type FROM pragma_table_info(?)";
+    EXPECT_THAT(directory_sql(columns, {"New"}),
+                ElementsAre("id INTEGER", "Work TEXT", "Unit Price (USD) REAL", "Address TEXT", "Doctor TEXT",
+                            "Doctor Email TEXT"));
+    EXPECT_THAT(directory_sql(columns, {"Tech_Processes"}),
+                ElementsAre("id INTEGER", "technician TEXT", "process_name TEXT", "price REAL"));
 }
 
 TEST(Directory, ThatIsNoDatabaseGivesEmptyListsButNoMadeUpPay)

@@ -1,8 +1,11 @@
 #include "support/seed.h"
 
 #include "config/config.h"
+#include "database/clinic_columns.h"
 #include "database/clinic_names.h"
 #include "database/invoices.h"
+#include "database/price_lists.h"
+#include "database/processes.h"
 #include "database/schema.h"
 #include "daybook/history.h"
 #include "support/sql.h"
@@ -31,25 +34,23 @@ QList<PriceRow> sample_prices()
 
 void seed_clinic(const QString& name, const QList<PriceRow>& rows, const QString& address)
 {
-    const QString table = database::quoted(database::table_name_of(name));
-    database::get_safe_db_connection(config::paths().DB_PATH, [&](database::Connection& db) {
-        db.run("CREATE TABLE " + table + R"sql( (id INTEGER, "Work" TEXT, "Unit Price (USD)" REAL,
-               "Address" TEXT, "Doctor" TEXT, "Doctor Email" TEXT))sql");
-        database::Query insert = db.query("INSERT INTO " + table + " VALUES (?, ?, ?, ?, ?, ?)");
-        for (int id = 0; const PriceRow& row : rows)
-            insert.run({id++, row.work, row.price, address, row.doctor, row.doctor_email});
-    });
+    QMap<int, records::Table::Row> cells;
+    for (int id = 0; const PriceRow& row : rows)
+        cells[id++] = {row.work, row.price, address, row.doctor, row.doctor_email};
+
+    const auto& columns = database::clinic_column::kAll;
+    database::save_price_list(database::add_clinic(database::table_name_of(name)),
+                              {columns.begin(), columns.end()}, cells);
 }
 
 void seed_processes(const QList<ProcessRow>& rows)
 {
+    database::create_processes_table();
     database::get_safe_db_connection(config::paths().DB_PATH, [&rows](database::Connection& db) {
-        db.run("CREATE TABLE IF NOT EXISTS Tech_Processes "
-               "(id INTEGER PRIMARY KEY AUTOINCREMENT, technician TEXT, process_name TEXT, price REAL)");
-        for (const ProcessRow& row : rows) {
-            db.run("INSERT INTO Tech_Processes (technician, process_name, price) VALUES (?, ?, ?)",
-                   {row.technician, row.process, row.price});
-        }
+        database::Query insert =
+            database::prepare_insert(db, database::kProcessesTable, database::process_column_names());
+        for (const ProcessRow& row : rows)
+            insert.run({row.technician, row.process, row.price});
     });
 }
 

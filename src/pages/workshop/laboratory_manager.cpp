@@ -1,6 +1,6 @@
 #include "workshop/laboratory_manager.h"
 
-#include "database/process_lists.h"
+#include "database/processes.h"
 #include "database/profile.h"
 #include "platform/error.h"
 

@@ -3,6 +3,7 @@
 #include "config/config.h"
 #include "database/clinic_names.h"
 #include "database/connection.h"
+#include "database/processes.h"
 #include "database/user_tables.h"
 #include "importer/layout.h"
 #include "importer/xlsx/reader.h"
@@ -109,7 +110,7 @@ private:
 
     void check_process_columns(const records::Table& table) const
     {
-        for (const char* column : {"technician", "process_name", "price"}) {
+        for (const QString& column : database::process_column_names()) {
             if (!table.columns.contains(column))
                 throw platform::Error(t_("import_missing_column", {{"column", column}}));
         }

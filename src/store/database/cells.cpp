@@ -1,17 +1,22 @@
 #include "database/cells.h"
 
+#include "records/numbers.h"
+
 namespace database {
+
+records::Cell cell_of(const Row& row, int column)
+{
+    const Value value = row.value(column);
+    if (const auto* text = std::get_if<QString>(&value))
+        return *text;
+    return row.is_null(column) ? records::Cell() : row.real(column);
+}
 
 records::Table::Row cells_of_row(const Row& row)
 {
     records::Table::Row cells(row.size());
-    for (int column = 0; column < row.size(); ++column) {
-        const Value value = row.value(column);
-        if (const auto* text = std::get_if<QString>(&value))
-            cells[column] = *text;
-        else if (!std::holds_alternative<std::monostate>(value))
-            cells[column] = row.real(column);
-    }
+    for (int column = 0; column < row.size(); ++column)
+        cells[column] = cell_of(row, column);
     return cells;
 }
 
@@ -20,6 +25,13 @@ Value value_of(const records::Cell& cell)
     if (const auto* number = std::get_if<double>(&cell))
         return *number;
     return records::is_missing(cell) ? Value() : std::get<QString>(cell);
+}
+
+double price_of(const records::Cell& cell, const QString& currency)
+{
+    const QString text = records::cell_text(cell);
+    const QString bare = QString(text).remove(' ').remove(currency).remove('$');
+    return records::parse_number(text).value_or(records::parse_amount(bare).value_or(0));
 }
 
 } // namespace database

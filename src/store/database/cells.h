@@ -6,9 +6,13 @@
 /// Between a statement's values and the cells of a `records::Table`.
 namespace database {
 
+records::Cell cell_of(const Row& row, int column);
 records::Table::Row cells_of_row(const Row& row);
 
 /// A missing cell is NULL.
 Value value_of(const records::Cell& cell);
+
+/// A stored price, which a workbook may have left as a text such as "$ 1 200,50"; 0 when it is no number.
+double price_of(const records::Cell& cell, const QString& currency = {});
 
 } // namespace database

@@ -1,7 +1,10 @@
 #include "database/clinics.h"
 
 #include "config/config.h"
+#include "database/cells.h"
+#include "database/clinic_columns.h"
 #include "database/clinic_names.h"
+#include "database/price_lists.h"
 #include "database/schema.h"
 #include "platform/console.h"
 #include "platform/error.h"
@@ -14,37 +17,44 @@
 namespace database {
 namespace {
 
+using clinic_column::kAddress;
+using clinic_column::kDoctor;
+using clinic_column::kDoctorEmail;
+using clinic_column::kPrice;
+using clinic_column::kWork;
+
 QStringList sorted_by_code_point(QStringList names)
 {
     std::ranges::sort(names, {}, &QString::toStdString);
     return names;
 }
 
-/// Empty for a cell that holds nothing, not even the number zero.
+/// Empty for a cell that holds nothing, or only the number zero.
 QString filled_text(const Row& row, int column)
 {
-    const Value cell = row.value(column);
-    return cell == Value(0) || cell == Value(0.0) ? QString() : row.text(column);
+    const records::Cell cell = cell_of(row, column);
+    return cell == records::Cell(0.0) ? QString() : records::cell_text(cell);
 }
 
-QString shown_text(const Row& row, int column)
+QString shown_text(const records::Cell& cell)
 {
-    const Value cell = row.value(column);
-    if (const auto* real = std::get_if<double>(&cell))
-        return records::format_real(*real);
-    return row.is_null(column) ? "None" : row.text(column);
+    return records::is_missing(cell) ? "None" : records::cell_text(cell);
 }
 
-PriceEntry price_entry(const QString& work_name, const QString& stored_price, const QString& currency)
+QString columns_from(const QStringList& columns, const QString& table)
 {
-    const auto number = records::parse_number(stored_price);
-    const QString bare_price =
-        QString(stored_price).replace(',', '.').remove(' ').remove(currency).remove('$');
+    return quoted_list(columns) + " FROM " + quoted(table);
+}
+
+PriceEntry price_entry(const records::Cell& work, const records::Cell& price, const QString& currency)
+{
+    const QString work_name = shown_text(work).trimmed();
+    const auto number = records::parse_number(records::cell_text(price));
+    const QString amount = number ? records::format_money(*number) : shown_text(price);
     return {
-        .label =
-            work_name + " — " + currency + ' ' + (number ? records::format_money(*number) : stored_price),
+        .label = work_name + " — " + currency + ' ' + amount,
         .work_name = work_name,
-        .unit_price = number.value_or(records::parse_number(bare_price).value_or(0)),
+        .unit_price = price_of(price, currency),
     };
 }
 
@@ -52,8 +62,8 @@ QList<PriceEntry> read_prices(Connection& db, const QString& table, const QStrin
 {
     QList<PriceEntry> prices;
     QHash<QString, qsizetype> positions;
-    for (const Row& row : db.query(R"sql(SELECT "Work", "Unit Price (USD)" FROM )sql" + quoted(table))) {
-        const PriceEntry entry = price_entry(shown_text(row, 0).trimmed(), shown_text(row, 1), currency);
+    for (const Row& row : db.query("SELECT " + columns_from({kWork, kPrice}, table))) {
+        const PriceEntry entry = price_entry(cell_of(row, 0), cell_of(row, 1), currency);
         if (positions.contains(entry.label)) {
             prices[positions[entry.label]] = entry;
         } else {
@@ -71,7 +81,7 @@ QMap<QString, QString> read_doctors_with_emails(Connection& db, const QString& t
     static const QStringList no_email{"nan", "none", "email"};
 
     QMap<QString, QString> emails;
-    for (const Row& row : db.query(R"(SELECT DISTINCT "Doctor", "Doctor Email" FROM )" + quoted(table))) {
+    for (const Row& row : db.query("SELECT DISTINCT " + columns_from({kDoctor, kDoctorEmail}, table))) {
         const QString doctor = filled_text(row, 0);
         if (doctor.isEmpty() || no_doctor.contains(doctor.trimmed().toLower()))
             continue;
@@ -86,7 +96,7 @@ QMap<QString, QString> read_doctors_with_emails(Connection& db, const QString& t
 QMap<QString, QString> read_doctors_only(Connection& db, const QString& table)
 {
     QMap<QString, QString> emails;
-    for (const Row& row : db.query(R"(SELECT DISTINCT "Doctor" FROM )" + quoted(table))) {
+    for (const Row& row : db.query("SELECT DISTINCT " + columns_from({kDoctor}, table))) {
         if (const QString doctor = filled_text(row, 0); !doctor.isEmpty())
             emails.insert(doctor.trimmed(), {});
     }
@@ -95,10 +105,9 @@ QMap<QString, QString> read_doctors_only(Connection& db, const QString& table)
 
 QString read_address(Connection& db, const QString& table)
 {
+    const auto read = [](const Row& row) { return filled_text(row, 0); };
     const QString address =
-        db.list(R"(SELECT "Address" FROM )" + quoted(table) + " LIMIT 1", {}, [](const Row& row) {
-              return filled_text(row, 0);
-          }).value(0);
+        db.list("SELECT " + columns_from({kAddress}, table) + " LIMIT 1", {}, read).value(0);
     return address.isEmpty() || address.toLower() == "nan" ? "Address not specified" : address;
 }
 
@@ -108,13 +117,13 @@ ClinicData read_clinic(Connection& db, const QString& table, const QString& curr
     const QStringList columns = columns_of(db, table);
     if (columns.isEmpty())
         throw platform::Error("no such table: " + table);
-    for (const QString required : {"Work", "Unit Price (USD)", "Doctor", "Address"}) {
+    for (const QString required : {kWork, kPrice, kDoctor, kAddress}) {
         if (!contains_identifier(columns, required))
             throw platform::Error("no such column: " + required);
     }
 
-    const auto emails = contains_identifier(columns, "Doctor Email") ? read_doctors_with_emails(db, table)
-                                                                     : read_doctors_only(db, table);
+    const auto emails = contains_identifier(columns, kDoctorEmail) ? read_doctors_with_emails(db, table)
+                                                                   : read_doctors_only(db, table);
     return {
         .prices = read_prices(db, table, currency),
         .doctors = sorted_by_code_point(emails.keys()),
@@ -128,12 +137,9 @@ ClinicData read_clinic(Connection& db, const QString& table, const QString& curr
 QStringList get_all_clinics()
 {
     try {
-        Connection db(config::paths().DB_PATH);
         QStringList clinics;
-        for (const QString& table : table_names(db)) {
-            if (is_clinic_table(table))
-                clinics << clinic_name_of(table);
-        }
+        for (const QString& table : get_clinic_tables())
+            clinics << clinic_name_of(table);
         return sorted_by_code_point(clinics);
     } catch (const std::exception& error) {
         platform::print_line("Database sync notice (Clinics): " + platform::error_text(error));

@@ -7,7 +7,6 @@
 namespace database {
 namespace {
 
-constexpr auto kRowId = "INTEGER PRIMARY KEY AUTOINCREMENT";
 constexpr auto kOwnedByInvoice = "FOREIGN KEY(invoice_id) REFERENCES invoices(id) ON DELETE CASCADE";
 
 struct IndexDefinition {

@@ -63,8 +63,7 @@ void save_price_list(const QString& table, const QStringList& columns,
         db.run("DELETE FROM " + quoted(table));
         add_missing_columns(db, table, price_list_columns());
 
-        Query insert = db.query("INSERT INTO " + quoted(table) + " (id, " + quoted_list(columns)
-                                + ") VALUES (?" + QString(", ?").repeated(columns.size()) + ')');
+        Query insert = prepare_insert(db, table, QStringList{kIdColumn} + columns);
         for (const auto& [id, cells] : rows.asKeyValueRange()) {
             Values values{id};
             for (qsizetype column = 0; column < columns.size(); ++column)

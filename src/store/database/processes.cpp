@@ -1,12 +1,52 @@
 #include "database/processes.h"
 
 #include "config/config.h"
+#include "database/cells.h"
 #include "database/clinic_names.h"
 #include "database/schema.h"
 #include "platform/console.h"
 #include "platform/error.h"
 
 namespace database {
+namespace {
+
+ColumnDefinitions process_columns()
+{
+    return {{"technician", "TEXT"}, {"process_name", "TEXT"}, {"price", "REAL"}};
+}
+
+} // namespace
+
+QStringList process_column_names()
+{
+    return names_of(process_columns());
+}
+
+void create_processes_table()
+{
+    get_safe_db_connection(config::paths().DB_PATH, [](Connection& db) {
+        create_table(db, kProcessesTable, ColumnDefinitions{{"id", kRowId}} + process_columns());
+    });
+}
+
+QList<records::Table::Row> get_process_list(const QString& technician)
+{
+    const auto read = [&technician](Connection& db) {
+        return db.list("SELECT process_name, price FROM Tech_Processes WHERE technician = ?", {technician},
+                       cells_of_row);
+    };
+    return get_safe_db_connection(config::paths().DB_PATH, read, Access::Read);
+}
+
+void save_process_list(const QString& technician, const QList<records::Table::Row>& rows)
+{
+    get_safe_db_connection(config::paths().DB_PATH, [&](Connection& db) {
+        db.run("DELETE FROM Tech_Processes WHERE technician = ?", {technician});
+        Query insert = prepare_insert(db, kProcessesTable, process_column_names());
+        for (const records::Table::Row& row : rows)
+            insert.run({technician, value_of(row[0]), value_of(row[1])});
+    });
+}
 
 QMap<QString, QStringList> get_tech_processes_dict()
 {
@@ -31,7 +71,7 @@ records::Distribution with_process_prices(records::Distribution rows)
         if (!table_exists(db, kProcessesTable))
             return;
         for (const Row& row : db.query("SELECT technician, process_name, price FROM Tech_Processes"))
-            prices[{row.text(0), row.text(1)}] = row.real(2);
+            prices[{row.text(0), row.text(1)}] = price_of(cell_of(row, 2));
     };
     get_safe_db_connection(config::paths().DB_PATH, read, Access::Read);
 

@@ -1,12 +1,25 @@
 #pragma once
 
 #include "records/distribution.h"
+#include "records/table.h"
 
 #include <QMap>
 #include <QStringList>
 
 /// The processes that the technicians perform, and their pay.
 namespace database {
+
+/// The columns that the queries need. An imported table may have further ones.
+QStringList process_column_names();
+
+/// Creates the table unless it exists. Throws.
+void create_processes_table();
+
+/// One technician's processes in the order they were written: each row is a name and a pay. Throws.
+QList<records::Table::Row> get_process_list(const QString& technician);
+
+/// Replaces that technician's rows, and no one else's. Throws.
+void save_process_list(const QString& technician, const QList<records::Table::Row>& rows);
 
 /// Each technician's process names, in the order they were written. A failure is printed and gives none.
 QMap<QString, QStringList> get_tech_processes_dict();

@@ -36,18 +36,10 @@ const ColumnDefinitions& profile_columns()
     return columns;
 }
 
-QStringList profile_column_names()
-{
-    QStringList names;
-    for (const ColumnDefinition& column : profile_columns())
-        names << column.name;
-    return names;
-}
-
 bool profile_table_is_current(Connection& db)
 {
     const QStringList present = columns_of(db, kProfileTable);
-    return std::ranges::all_of(profile_column_names(), [&present](const QString& name) {
+    return std::ranges::all_of(names_of(profile_columns()), [&present](const QString& name) {
         return contains_identifier(present, name);
     });
 }
@@ -71,7 +63,7 @@ ProfileTexts read_profile_row()
 
     ProfileTexts texts;
     for (const Row& row :
-         db.query("SELECT " + quoted_list(profile_column_names()) + " FROM My_Info LIMIT 1")) {
+         db.query("SELECT " + quoted_list(names_of(profile_columns())) + " FROM My_Info LIMIT 1")) {
         for (int column = 0; column < row.size(); ++column)
             texts[static_cast<Field>(column)] = row.text(column);
     }

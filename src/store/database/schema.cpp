@@ -57,6 +57,14 @@ QStringList columns_of(Connection& db, const QString& table)
     return db.list("SELECT name FROM pragma_table_info(?)", {table}, first_text);
 }
 
+QStringList names_of(const ColumnDefinitions& columns)
+{
+    QStringList names;
+    for (const ColumnDefinition& column : columns)
+        names << column.name;
+    return names;
+}
+
 void create_table(Connection& db, const QString& table, const ColumnDefinitions& columns,
                   const QString& constraint)
 {
@@ -75,6 +83,12 @@ void add_missing_columns(Connection& db, const QString& table, const ColumnDefin
         if (!contains_identifier(present, column.name))
             db.run("ALTER TABLE " + quoted(table) + " ADD COLUMN " + definition_text(column));
     }
+}
+
+Query prepare_insert(Connection& db, const QString& table, const QStringList& columns)
+{
+    return db.query("INSERT INTO " + quoted(table) + " (" + quoted_list(columns) + ") VALUES ("
+                    + QStringList(columns.size(), "?").join(", ") + ')');
 }
 
 } // namespace database

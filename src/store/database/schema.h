@@ -33,10 +33,18 @@ struct ColumnDefinition {
 
 using ColumnDefinitions = QList<ColumnDefinition>;
 
+/// The declaration of an id that is never given out twice.
+inline constexpr auto kRowId = "INTEGER PRIMARY KEY AUTOINCREMENT";
+
+QStringList names_of(const ColumnDefinitions& columns);
+
 /// Creates the table unless it exists. `constraint` follows the columns.
 void create_table(Connection& db, const QString& table, const ColumnDefinitions& columns,
                   const QString& constraint = {});
 
 void add_missing_columns(Connection& db, const QString& table, const ColumnDefinitions& columns);
+
+/// A statement to `run` once for each new row, with a value for each of `columns`.
+Query prepare_insert(Connection& db, const QString& table, const QStringList& columns);
 
 } // namespace database

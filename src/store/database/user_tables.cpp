@@ -51,8 +51,7 @@ void replace_table(Connection& db, const records::Table& table)
     drop_table(db, table.name);
     create_table(db, table.name, definitions);
 
-    Query insert = db.query("INSERT INTO " + quoted(table.name) + " VALUES (?"
-                            + QString(", ?").repeated(table.columns.size()) + ')');
+    Query insert = prepare_insert(db, table.name, names_of(definitions));
     for (qsizetype id = 0; id < table.rows.size(); ++id) {
         Values values{id};
         for (qsizetype column = 0; column < table.columns.size(); ++column)
