@@ -1,49 +1,62 @@
 # shellcheck shell=bash
 # The script that installs an update, written and started by the program's own code in awkward folders.
 
-for edition in old new; do
-    compile "$edition.exe" -DEDITION="\"$edition\"" -I "${root:?}/src/pages" "$root/tests/windows/hand_over_probe.cpp" \
-        "$root/src/pages/herald/hand_over_script.cpp" "$root/src/base/platform/program_win32.cpp"
-done
+compile old.exe -I "${root:?}/src/pages" "$root/tests/windows/hand_over_probe.cpp" \
+    "$root/src/pages/herald/hand_over_script.cpp" "$root/src/base/platform/program_win32.cpp"
+# Windows ignores what follows a program in its file.
+cat old.exe - <<<"the new edition" >new.exe
 
-# set_up NAME: makes $folder, with the old program and the new one beside it.
+# set_up FOLDER: makes it, with the old program and the new one beside it.
 set_up() {
-    folder=$PWD/$1
-    mkdir "$folder"
-    cp old.exe "$folder/Labrevo.exe"
-    cp new.exe "$folder/Labrevo.exe.new"
+    mkdir "$1"
+    cp old.exe "$1/Labrevo.exe"
+    cp new.exe "$1/Labrevo.exe.new"
 }
 
-# upgrade WORD: lets the old program hand over and run on until WORD is logged, then waits for all to end.
+# upgrade FOLDER WORD: lets the old program hand over, and run on until WORD is logged.
 upgrade() {
-    timeout 120 wine "$folder/Labrevo.exe" "$1"
-    timeout 120 wineserver --wait
+    wine "$PWD/$1/Labrevo.exe" "$2"
 }
 
-# outcome: the edition that is installed, the one that was started, and the tags of the log.
+# edition_of FILE
+edition_of() {
+    if cmp -s "$1" old.exe; then echo old; elif cmp -s "$1" new.exe; then echo new; else echo none; fi
+}
+
+# outcome FOLDER: the edition that is installed, the one that was started, and the tags of the log.
 outcome() {
-    local installed=none
-    for edition in old new; do
-        ! cmp -s "$edition.exe" "$folder/Labrevo.exe" || installed=$edition
-    done
-    echo "installed=$installed started=$(cat "$folder/started.txt")" \
-        "log=$(grep -aoE '^\[(WARN|SUCCESS|ERROR|DONE)\]' "$folder/update_log.txt" | uniq | tr -d '\n')"
+    echo "installed=$(edition_of "$1/Labrevo.exe") started=$(edition_of "$1/started.exe")" \
+        "log=$(grep -aoE '^\[(WARN|SUCCESS|ERROR|DONE)\]' "$1/update_log.txt" | uniq | tr -d '\n')"
 }
 
-set_up "R&D 100% (%OS%)"
-upgrade WARN
-expect "the program is replaced once it has ended" "installed=new started=new log=[WARN][SUCCESS][DONE]" "$(outcome)"
+slow="R&D 100% (%OS%)"
+set_up "$slow"
 
-set_up "R&D 50%"
-rm "$folder/Labrevo.exe.new"
-upgrade START
-expect "without the new file the old program survives" "installed=old started=old log=[ERROR][DONE]" "$(outcome)"
+incomplete="R&D 50%"
+set_up "$incomplete"
+rm "$incomplete/Labrevo.exe.new"
 
 # No "%" here: Wine expands the script's own path twice, and would not find the script to delete it.
-set_up "R&D lab"
+stuck="R&D lab"
+set_up "$stuck"
 # A ping that returns at once, which the script finds first, saves a minute of pauses.
-echo 'int main() {}' | compile "$folder/ping.exe" -x c++ -
-upgrade DONE
-expect "a program that does not end is left alone" "installed=old started=old log=[WARN][ERROR][DONE]" "$(outcome)"
-expect "after 30 attempts" 30 "$(grep -ac '^\[TRY\]' "$folder/update_log.txt")"
-expect "the script deletes itself" "" "$(find "$folder" -name update.bat)"
+echo 'int main() {}' | compile "$stuck/ping.exe" -x c++ -
+
+# Side by side, since most of their time is the script's pauses.
+upgrade "$slow" WARN &
+first=$!
+upgrade "$incomplete" START &
+second=$!
+upgrade "$stuck" DONE
+wait $first
+wait $second
+wineserver --wait
+
+expect "the program is replaced once it has ended" \
+    "installed=new started=new log=[WARN][SUCCESS][DONE]" "$(outcome "$slow")"
+expect "without the new file the old program survives" \
+    "installed=old started=old log=[ERROR][DONE]" "$(outcome "$incomplete")"
+expect "a program that does not end is left alone" \
+    "installed=old started=old log=[WARN][ERROR][DONE]" "$(outcome "$stuck")"
+expect "after 30 attempts" 30 "$(grep -ac '^\[TRY\]' "$stuck/update_log.txt")"
+expect "the script deletes itself" "" "$(find "$stuck" -name update.bat)"

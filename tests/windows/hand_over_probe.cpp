@@ -1,5 +1,5 @@
 // Stands in for the program. Given a word, it hands over and keeps running until that word is in the log;
-// without one it notes its edition in "started.txt".
+// without one it copies itself to "started.exe", which tells the edition that was started.
 
 #include "herald/hand_over_script.h"
 #include "platform/program_win32.h"
@@ -14,7 +14,9 @@ namespace {
 
 void wait_for_word(const std::filesystem::path& file, const std::string& word)
 {
-    for (std::string text; text.find(word) == std::string::npos; Sleep(100)) {
+    // Not for ever, or a check that is killed would leave it running.
+    const ULONGLONG deadline = GetTickCount64() + 300'000;
+    for (std::string text; text.find(word) == std::string::npos && GetTickCount64() < deadline; Sleep(100)) {
         std::ifstream stream(file);
         std::getline(stream, text, '\0');
     }
@@ -30,7 +32,7 @@ int main(int argc, char* argv[])
     const std::filesystem::path folder = exe.parent_path();
 
     if (argc < 2) {
-        std::ofstream(folder / "started.txt") << EDITION;
+        std::filesystem::copy_file(exe, folder / "started.exe");
         return 0;
     }
 
