@@ -46,7 +46,13 @@ QStringList ProfileModel::shown() const
 
 ui::SaveModel::Write ProfileModel::collect() const
 {
-    return [texts = values_to_save()] { database::save_profile_texts(texts); };
+    // Without the password, which only its own dialog may change.
+    database::ProfileTexts texts;
+    for (const ProfileField column : kProfileColumns) {
+        if (column != ProfileField::Password)
+            texts[column] = info_values_[column];
+    }
+    return [texts] { database::save_profile_texts(texts); };
 }
 
 void ProfileModel::open_edit_dialog(Field field, const QString& label)
@@ -67,10 +73,9 @@ void ProfileModel::open_edit_dialog(Field field, const QString& label)
 
 void ProfileModel::ask_for(Field field, const QString& label, const QString& text)
 {
-    const auto store = [others = values_to_save(), column = kProfileColumns.at(field)](const QString& typed) {
-        database::ProfileTexts texts = others;
-        texts[column] = typed;
-        database::save_profile_texts(texts);
+    // This field alone: an import may change the others while the dialog is open.
+    const auto store = [column = kProfileColumns.at(field)](const QString& typed) {
+        database::save_profile_field(column, typed);
         return QString();
     };
     const auto on_stored = [self = QPointer(this), &page = page_, label,
@@ -91,17 +96,6 @@ void ProfileModel::ask_for(Field field, const QString& label, const QString& tex
                            .error_prefix = t("save_error_msg") + ':',
                            .console_prefix = "Помилка збереження бази: ",
                        });
-}
-
-database::ProfileTexts ProfileModel::values_to_save() const
-{
-    // Without the password, which only its own dialog may change.
-    database::ProfileTexts texts;
-    for (const ProfileField column : kProfileColumns) {
-        if (column != ProfileField::Password)
-            texts[column] = info_values_[column];
-    }
-    return texts;
 }
 
 } // namespace catalogue

@@ -44,7 +44,6 @@ signals:
 
 private:
     void ask_for(Field field, const QString& label, const QString& text);
-    database::ProfileTexts values_to_save() const;
 
     std::function<void()> on_save_callback_;
     database::ProfileTexts info_values_; ///< As stored: the password is opened for its dialog only.

@@ -82,6 +82,18 @@ records::LabProfile default_profile()
     };
 }
 
+ProfileTexts first_profile_texts()
+{
+    const records::LabProfile defaults = default_profile();
+    ProfileTexts texts{{Field::SmtpServer, defaults.smtp_server},
+                       {Field::SmtpPort, QString::number(defaults.smtp_port)},
+                       {Field::SmtpUseSsl, "1"}};
+    for (const Field field : {Field::Name, Field::Address, Field::Phone, Field::Email, Field::Password,
+                              Field::Payment, Field::Technicians})
+        texts[field] = "";
+    return texts;
+}
+
 records::LabProfile profile_from(const ProfileTexts& texts)
 {
     const auto text_or = [&texts](Field field, const QString& fallback) {
@@ -157,12 +169,8 @@ records::LabProfile get_my_info()
 
 ProfileTexts get_profile_texts()
 {
-    if (ProfileTexts texts = read_profile_row(); !texts.isEmpty())
-        return texts;
-    const records::LabProfile defaults = default_profile();
-    return {{Field::SmtpServer, defaults.smtp_server},
-            {Field::SmtpPort, QString::number(defaults.smtp_port)},
-            {Field::SmtpUseSsl, "1"}};
+    const ProfileTexts texts = read_profile_row();
+    return texts.isEmpty() ? first_profile_texts() : texts;
 }
 
 void save_profile_texts(ProfileTexts texts)
@@ -179,6 +187,13 @@ void save_profile_texts(ProfileTexts texts)
     store_profile_row(texts);
     if (!stored.stored.isEmpty() && !is_sealed(stored))
         erase_overwritten_text();
+}
+
+void save_profile_field(ProfileField field, const QString& text)
+{
+    ProfileTexts texts = read_profile_row().isEmpty() ? first_profile_texts() : ProfileTexts();
+    texts[field] = text;
+    save_profile_texts(texts);
 }
 
 void save_preferences(const records::Preferences& preferences)

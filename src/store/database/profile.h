@@ -39,6 +39,9 @@ ProfileTexts get_profile_texts();
 /// sealed, as is one found in plain text; so this may wait, and belongs on a worker thread. Throws.
 void save_profile_texts(ProfileTexts texts);
 
+/// The same for one field. A first profile gets the mail server's defaults with it.
+void save_profile_field(ProfileField field, const QString& text);
+
 /// Throws.
 void save_preferences(const records::Preferences& preferences);
 

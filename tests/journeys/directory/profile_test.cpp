@@ -33,6 +33,19 @@ TEST_F(ProfileTab, AFieldIsStoredAtOnceWithTheDefaultsOfTheOthers)
         ElementsAre(" Зуб & <b>Co</b>||smtp.gmail.test|465|en"));
 }
 
+TEST_F(ProfileTab, AFieldsDialogKeepsWhatWasImportedWhileItWasOpen)
+{
+    support::seed_profile();
+    open_catalogue();
+    driver.click("phone_row");
+    directory_sql(R"(UPDATE My_Info SET "My Name" = 'Imported Lab')");
+    driver.fill("edit_field", "555");
+    driver.click("save_btn");
+
+    EXPECT_THAT(directory_sql(R"(SELECT "My Name", "My Phone" FROM My_Info)"),
+                ElementsAre("Imported Lab|555"));
+}
+
 TEST_F(ProfileTab, TheHeadersSaveStoresAFirstProfile)
 {
     open_catalogue();
