@@ -165,6 +165,25 @@ TEST_F(Update, ALongUkrainianListScrolls)
     screenshots("update_failed");
 }
 
+TEST_F(Update, ChangesThatWrapFollowOneAnother)
+{
+    const QString sentence = "The history of invoices opens faster, even when it holds thousands of them. ";
+    const QStringList changes{sentence.repeated(3), "Short", QString(150, 'W'), "Two\nlines", sentence};
+    release["changelog"] = QJsonArray::fromStringList(changes);
+    publish(server);
+    start_until_offered(server);
+    screenshots("update_wrapped");
+
+    ASSERT_EQ(driver.count("changelog_list/change"), changes.size());
+    double bottom = 0;
+    for (int row = 0; row < changes.size(); ++row) {
+        const QQuickItem& change = driver.find(QString("changelog_list/change[%1]").arg(row));
+        EXPECT_GT(change.y(), bottom);
+        bottom = change.y() + change.property("contentHeight").toDouble();
+    }
+    EXPECT_LE(bottom, driver.find("changelog_list").height());
+}
+
 TEST_F(Update, TheRunningVersionIsNotOffered)
 {
     release["version"] = herald::APP_VERSION;

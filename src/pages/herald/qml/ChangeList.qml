@@ -21,6 +21,7 @@ ScrollColumn {
         Label {
             required property string modelData
 
+            objectName: "change"
             Layout.fillWidth: true
             leftPadding: 26
             rightPadding: 12
