@@ -14,9 +14,22 @@ void Background::run(std::function<void()> work, Report report)
         watcher->deleteLater();
         report(watcher->result());
         --unreported_;
+        call_waiting();
     });
     ++unreported_;
     watcher->setFuture(QtConcurrent::run(&pool_, attempt, std::move(work)));
+}
+
+void Background::when_idle(std::function<void()> action)
+{
+    waiting_.append(std::move(action));
+    call_waiting();
+}
+
+void Background::call_waiting()
+{
+    while (is_idle() && !waiting_.isEmpty())
+        waiting_.takeFirst()();
 }
 
 std::optional<Failure> attempt(const std::function<void()>& work)

@@ -38,9 +38,15 @@ public:
     /// No work is running or waiting to be reported.
     bool is_idle() const { return unreported_ == 0; }
 
+    /// Calls `action` as soon as that is so, which may be now.
+    void when_idle(std::function<void()> action);
+
 private:
+    void call_waiting();
+
     QThreadPool pool_;
     int unreported_ = 0;
+    QList<std::function<void()>> waiting_;
 };
 
 /// Runs `work` here and now, and returns what it threw.

@@ -27,7 +27,7 @@ struct Notice {
     QString title_color;
     QList<Paragraph> paragraphs;
     int width = 400;
-    int max_height = 0; ///< Of the paragraphs, which scroll beyond it; 0 for as much as the window has.
+    int height = 0; ///< Of the paragraphs, which scroll beyond it; 0 for as much as they need.
 
     QString cancel_text; ///< Empty for a message, which has one button only.
     QString accept_text;

@@ -16,7 +16,7 @@ class NoticeModel : public DialogModel {
     Q_PROPERTY(QString title_color READ title_color CONSTANT)
     Q_PROPERTY(QAbstractItemModel* paragraphs READ paragraphs CONSTANT)
     Q_PROPERTY(int width READ width CONSTANT)
-    Q_PROPERTY(int max_height READ max_height CONSTANT)
+    Q_PROPERTY(int height READ height CONSTANT)
     Q_PROPERTY(QString cancel_text READ cancel_text CONSTANT)
     Q_PROPERTY(QString accept_text READ accept_text CONSTANT)
     Q_PROPERTY(QString accept_color READ accept_color CONSTANT)
@@ -34,7 +34,7 @@ public:
     QString title_color() const { return notice_.title_color; }
     QAbstractItemModel* paragraphs() { return &paragraphs_; }
     int width() const { return notice_.width; }
-    int max_height() const { return notice_.max_height; }
+    int height() const { return notice_.height; }
     QString cancel_text() const { return notice_.cancel_text; }
     QString accept_text() const { return notice_.accept_text; }
     QString accept_color() const { return notice_.accept_color; }

@@ -131,9 +131,10 @@ void Page::pick_date(const QString& tag, QDate day, std::function<void(QDate)> o
     open_dialog(std::make_unique<DatePickerModel>(*this, tag, day, std::move(on_picked)));
 }
 
-void Page::show_snack(const QString& text, const QString& color)
+void Page::show_snack(const QString& text, const QString& color, std::chrono::milliseconds duration)
 {
-    QMetaObject::invokeMethod(shell_.get(), "show_snack", Q_ARG(QString, text), Q_ARG(QString, color));
+    QMetaObject::invokeMethod(shell_.get(), "show_snack", Q_ARG(QString, text), Q_ARG(QString, color),
+                              Q_ARG(int, static_cast<int>(duration.count())));
 }
 
 void Page::show_db_error(const Failure& failure)
@@ -160,6 +161,14 @@ void Page::run_in_background(const QObject* context, std::function<void()> work,
             show_db_error(*failure);
         else if (context)
             guarded(done);
+    });
+}
+
+void Page::when_idle(const QObject* context, std::function<void()> action)
+{
+    background_->when_idle([this, context = QPointer(context), action = std::move(action)] {
+        if (context)
+            guarded(action);
     });
 }
 

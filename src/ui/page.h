@@ -57,8 +57,9 @@ public:
     /// Opens a calendar on `day`, or on today when that is null.
     void pick_date(const QString& tag, QDate day, std::function<void(QDate)> on_picked);
 
-    /// The newest message replaces the last. `color` is a name in Colors.qml.
-    void show_snack(const QString& text, const QString& color = {});
+    /// The newest message replaces the last. `color` is a name in Colors.qml. Without a `duration` it stays
+    /// long enough to be read.
+    void show_snack(const QString& text, const QString& color = {}, std::chrono::milliseconds duration = {});
     void show_error(const QString& text) { show_snack(text, "red"); }
     void show_success(const QString& text) { show_snack(text, "green"); }
 
@@ -90,6 +91,10 @@ public:
 
     /// No background work is outstanding.
     bool is_idle() const { return background_->is_idle(); }
+
+    /// Calls `action` once all background work, and all that it leads to, has ended; not when `context` is
+    /// gone.
+    void when_idle(const QObject* context, std::function<void()> action);
 
 signals:
     void preferences_changed();

@@ -13,6 +13,7 @@ struct WorkbookModel::Run {
     std::function<records::Outcome()> work;
     std::function<void()> on_success = [] {};
     QString progress;
+    std::chrono::seconds progress_duration{};
     QString done_title;
     QString done_text;
     QString done_hint;
@@ -79,6 +80,7 @@ void WorkbookModel::execute_import()
         .work = importer::migrate_all_sheets,
         .on_success = reload,
         .progress = t("import_progress_msg"),
+        .progress_duration = std::chrono::seconds(3),
         .done_title = t("import_done_title"),
         .done_text = t("import_done_msg"),
         .result_height = 300,
@@ -117,7 +119,7 @@ void WorkbookModel::execute(const Run& run)
     };
 
     set_running(true);
-    page_.show_snack(run.progress);
+    page_.show_snack(run.progress, {}, run.progress_duration);
     page_.in_background(this, run.work, finished, failed);
 }
 
@@ -137,7 +139,7 @@ void WorkbookModel::show_result(const Run& run, const QString& message)
         .title = run.done_title,
         .paragraphs = paragraphs,
         .width = 450,
-        .max_height = run.result_height,
+        .height = run.result_height,
         .accept_text = t("done"),
         .accept_fill = "blue900",
     });

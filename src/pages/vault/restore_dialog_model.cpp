@@ -17,6 +17,13 @@ void RestoreDialogModel::confirm()
         return;
     emit changed();
 
+    // Work begun on another page would go on in the restored database: a slow mail, say, would mark
+    // whichever invoice has its id there as sent.
+    page_.when_idle(this, [this] { restore(); });
+}
+
+void RestoreDialogModel::restore()
+{
     page_.in_background(
         this, [path = backup_path_, target = target_db_] { return strongbox::restore_backup(path, target); },
         [this](const records::Outcome& outcome) { finish(outcome); });

@@ -22,6 +22,7 @@ signals:
     void changed();
 
 private:
+    void restore();
     void finish(const records::Outcome& outcome);
 
     QString backup_path_;

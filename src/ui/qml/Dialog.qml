@@ -17,11 +17,11 @@ T.Dialog {
     property alias title_size: title_label.size
     property alias title_bold: title_label.bold
     property int content_width: 400
-    property int max_content_height: 0
+    property int content_height: 0 // 0 for as much as the children need.
     property bool dismissible: true
     property bool actions_centred: false
 
-    readonly property real body_height: Math.min(body.implicitHeight, root.max_content_height || Infinity)
+    readonly property real body_height: root.content_height || body.implicitHeight
 
     anchors.centerIn: parent
     width: Math.min(Math.max(root.content_width + 48, root.implicitFooterWidth), root.parent.width - 40)

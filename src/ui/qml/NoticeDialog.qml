@@ -23,7 +23,7 @@ Dialog {
     icon_name: root.model.icon
     icon_color: Colors.named(root.model.icon_color, Colors.muted_text)
     content_width: root.model.width
-    max_content_height: root.model.max_height
+    content_height: root.model.height
 
     Repeater {
         model: root.model.paragraphs

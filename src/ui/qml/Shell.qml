@@ -12,8 +12,8 @@ Window {
 
     signal backRequested
 
-    function show_snack(text: string, color_name: string): void {
-        snack_bar.show(text, color_name);
+    function show_snack(text: string, color_name: string, duration: int): void {
+        snack_bar.show(text, color_name, duration);
     }
 
     width: 1366

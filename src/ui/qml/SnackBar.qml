@@ -7,9 +7,11 @@ Rectangle {
 
     readonly property alias text: label.text
 
-    function show(text: string, color_name: string): void {
+    function show(text: string, color_name: string, duration: int): void {
         label.text = text;
         root.color = Colors.named(color_name, Colors.blue_grey900);
+        // Long enough to read, unless told.
+        lifetime.interval = duration || Math.max(4000, 80 * text.length);
         lifetime.restart();
     }
 
@@ -28,9 +30,7 @@ Rectangle {
         wrapMode: Text.Wrap
     }
 
-    // Long enough to read.
     Timer {
         id: lifetime
-        interval: Math.max(4000, 80 * label.text.length)
     }
 }

@@ -9,7 +9,9 @@
 
 #include <QDir>
 #include <QQuickWindow>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -170,7 +172,7 @@ TEST_F(Vault, WaitsForGoogleDriveToBeInstalled)
     expect_location("local", lab.path("Backups"));
 
     driver.click("cloud");
-    driver.click("download_btn");
+    driver.double_click("download_btn");
     EXPECT_THAT(lab.opened(), ElementsAre("https://drive.test/download"));
     driver.click("check_again_btn");
     EXPECT_EQ(driver.snack(), "Google Drive Not Found");
@@ -257,6 +259,30 @@ TEST_F(Vault, NothingLeadsPastARunningOrFinishedRestore)
     EXPECT_THAT(ways_back, IsEmpty());
     driver.press(Qt::Key_Escape);
     EXPECT_FALSE(page.window().isVisible());
+}
+
+TEST_F(Vault, WorkBegunBeforeARestoreNeverWritesToTheRestoredDatabase)
+{
+    open_after_changes();
+    driver.click("history_row/restore_btn");
+
+    // In two steps, as an invoice is first mailed and then marked as sent.
+    const auto slow_server = std::make_shared<QSemaphore>();
+    const auto write = [this] {
+        page.in_background(
+            &page, [] { support::seed_invoice(); }, [] {});
+    };
+    page.in_background(
+        &page, [slow_server] { slow_server->acquire(); }, write);
+    {
+        const QSemaphoreReleaser answer(*slow_server);
+        driver.click_without_waiting("restore_dlg/accept_btn");
+        EXPECT_FALSE(QTest::qWaitFor([this] { return driver.shows("success_dlg"); }, 300));
+    }
+    driver.settle();
+
+    EXPECT_TRUE(driver.shows("success_dlg"));
+    EXPECT_EQ(invoices(), 1);
 }
 
 TEST_F(Vault, ABackupThatIsNoDatabaseChangesNothing)

@@ -24,6 +24,7 @@ Dialog {
             objectName: "download_btn"
             caption: qsTrId("download")
             icon_name: "download"
+            once: true
             onClicked: root.model.open_download_page()
         },
         Button {
