@@ -18,7 +18,7 @@ bool DoubleClickGuard::eventFilter(QObject*, QEvent* event)
     const bool soon = std::cmp_less(press.timestamp() - press_time_, hints.mouseDoubleClickInterval());
     const bool close_by = (press.position() - press_position_).manhattanLength() <= hints.startDragDistance();
 
-    dropping_ = std::exchange(scene_changed_, false) && soon && close_by;
+    dropping_ = std::exchange(armed_, false) && soon && close_by;
     press_time_ = press.timestamp();
     press_position_ = press.position();
     return dropping_;

@@ -2,21 +2,27 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QtQml/qqmlregistration.h>
 
 namespace ui {
 
-/// Filters a window's events. When the first half of a double click has changed the page or closed a dialog,
-/// the second half would press whatever lies there now, unseen; it is dropped.
+/// Filters the window's events, so that a double click acts once. Its second half would otherwise repeat the
+/// first, or press what that has put under the pointer: a page, a dialog's backdrop, the next row of a list.
 class DoubleClickGuard : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
 public:
-    void note_scene_change() { scene_changed_ = true; }
+    /// Drops the next click, if it makes a double click with the last.
+    Q_INVOKABLE void arm() { armed_ = true; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     quint64 press_time_ = 0;
     QPointF press_position_;
-    bool scene_changed_ = false; ///< Since the last press.
+    bool armed_ = false;
     bool dropping_ = false;
 };
 

@@ -13,8 +13,7 @@
 namespace ui {
 
 Page::Page()
-    : double_click_guard_(std::make_unique<DoubleClickGuard>())
-    , engine_(std::make_unique<QQmlEngine>())
+    : engine_(std::make_unique<QQmlEngine>())
 {
     // The same crisp glyphs and coloured emoji with and without OpenGL.
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
@@ -24,7 +23,7 @@ Page::Page()
     engine_->addImportPath("qrc:/qt/qml");
     shell_ = create_qml(*engine_, "Labrevo/Ui/Shell", {});
     connect(shell_.get(), SIGNAL(backRequested()), this, SIGNAL(back_requested()));
-    window().installEventFilter(double_click_guard_.get());
+    window().installEventFilter(&double_click_guard());
 }
 
 Page::~Page()
@@ -74,7 +73,7 @@ void Page::go(const QString& route)
     const auto change_route = [this, route] {
         close_dialogs();
         top_view_.reset();
-        double_click_guard_->note_scene_change();
+        double_click_guard().arm();
         route_ = route;
         guarded([this] { emit route_changed(); });
     };
@@ -104,8 +103,6 @@ void Page::stack_dialog(std::unique_ptr<DialogModel> model)
         connect(dialog, SIGNAL(close_requested()), popup, SLOT(close()));
         connect(popup, SIGNAL(closed()), dialog, SIGNAL(closed()));
         connect(dialog, &DialogModel::closed, scene, &QObject::deleteLater);
-        connect(dialog, &DialogModel::closed, double_click_guard_.get(),
-                &DoubleClickGuard::note_scene_change);
         QMetaObject::invokeMethod(popup, "open");
     });
 }
@@ -118,6 +115,11 @@ void Page::close_dialogs()
         dialog->root().disconnect(SIGNAL(closed()));
         delete dialog;
     }
+}
+
+DoubleClickGuard& Page::double_click_guard() const
+{
+    return *engine_->singletonInstance<DoubleClickGuard*>(qmlTypeId("Labrevo.Ui", 1, 0, "DoubleClickGuard"));
 }
 
 void Page::show_notice(Notice notice)

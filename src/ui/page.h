@@ -110,13 +110,13 @@ private:
     std::unique_ptr<Scene> show_view(View view, const char* place);
     void stack_dialog(std::unique_ptr<DialogModel> model);
     void close_dialogs();
+    DoubleClickGuard& double_click_guard() const;
 
     records::Preferences preferences_;
     QString route_ = routes::kInvoice;
     Translation translation_{preferences_.language};
 
     // Destroyed from the last to the first: nothing outlives what it depends on.
-    std::unique_ptr<DoubleClickGuard> double_click_guard_;
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QObject> shell_;
     std::unique_ptr<Scene> base_view_;

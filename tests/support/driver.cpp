@@ -245,6 +245,14 @@ void Driver::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     settle();
 }
 
+void Driver::hold(Qt::Key key)
+{
+    for (const bool is_repeat : {false, true})
+        QTest::simulateEvent(&page_.window(), true, key, {}, {}, is_repeat);
+    QTest::keyRelease(&page_.window(), key);
+    settle();
+}
+
 QStringList Driver::options(const QString& path)
 {
     const QAbstractItemModel* listed = property(path, "choice").value<ui::ChoiceModel*>()->listed();

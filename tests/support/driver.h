@@ -54,6 +54,9 @@ public:
     void type(const QString& text);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
+    /// Keeps a key down until it has repeated.
+    void hold(Qt::Key key);
+
     /// Opens a drop-down and clicks the option with that text.
     void choose(const QString& path, const QString& option);
     QStringList options(const QString& path);

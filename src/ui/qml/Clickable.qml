@@ -18,14 +18,21 @@ T.AbstractButton {
     // Takes a double click as one click, where a second would add or remove something more.
     property bool once: false
 
+    // A key that is held down counts once, too.
+    function click_by_key(event: KeyEvent): void {
+        if (!event.isAutoRepeat)
+            root.clicked();
+    }
+
     implicitWidth: root.implicitContentWidth + root.leftPadding + root.rightPadding
     implicitHeight: root.implicitContentHeight + root.topPadding + root.bottomPadding
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     Accessible.name: root.tip
 
-    Keys.onReturnPressed: root.clicked()
-    Keys.onEnterPressed: root.clicked()
+    onClicked: if (root.once) DoubleClickGuard.arm()
+    Keys.onReturnPressed: event => root.click_by_key(event)
+    Keys.onEnterPressed: event => root.click_by_key(event)
 
     background: Rectangle {
         radius: root.radius
@@ -37,13 +44,6 @@ T.AbstractButton {
             elevation: root.enabled ? root.elevation : 0
             radius: root.radius
         }
-    }
-
-    // A button does not count the second click when something listens for double clicks.
-    Connections {
-        target: root.once ? root : null
-
-        function onDoubleClicked(): void {}
     }
 
     HoverHandler {

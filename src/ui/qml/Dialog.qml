@@ -29,10 +29,9 @@ T.Dialog {
                      root.parent.height - 40)
     modal: true
     focus: true
+    closePolicy: root.dismissible ? T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside : T.Popup.NoAutoClose
 
-    // Not before it has opened, or the second half of a double click would dismiss it unseen.
-    closePolicy: !root.dismissible ? T.Popup.NoAutoClose
-               : root.opened ? T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside : T.Popup.CloseOnEscape
+    onVisibleChanged: DoubleClickGuard.arm()
 
     enter: Transition {
         NumberAnimation {

@@ -164,6 +164,7 @@ FocusScope {
                 required property string option_text
 
                 objectName: "option"
+                once: true
                 width: options.width
                 height: 36
                 horizontalPadding: 12

@@ -156,6 +156,25 @@ TEST_F(Composing, NothingIsAddedOrLostByAccident)
     EXPECT_EQ(driver.text("service_dropdown"), "Crown Zirconia — $ 300");
 }
 
+TEST_F(Composing, ASlowDoubleClickOrAHeldKeyActsOnce)
+{
+    start();
+    const QString unmarked = driver.text("teeth_row1");
+    driver.click("technician_dropdown");
+    driver.slow_double_click("option[3]"); // It lies over a tooth.
+    EXPECT_EQ(driver.text("technician_dropdown"), "Ivan");
+    EXPECT_EQ(driver.text("teeth_row1"), unmarked);
+
+    driver.choose("service_dropdown", "Repair — $ 40");
+    driver.slow_double_click("btn_add_item");
+    EXPECT_EQ(driver.text("total_text"), "$ 40.00");
+    driver.hold(Qt::Key_Return);
+    EXPECT_EQ(driver.text("total_text"), "$ 80.00");
+
+    driver.slow_double_click("lbl_settings");
+    EXPECT_TRUE(driver.shows("settings_dlg"));
+}
+
 TEST_F(Composing, ClearingEmptiesAllButTheAddressee)
 {
     start();

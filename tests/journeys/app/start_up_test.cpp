@@ -1,6 +1,9 @@
 #include "app/app.h"
 #include "platform/files.h"
 #include "program/program.h"
+#include "strongbox/backups.h"
+#include "support/seed.h"
+#include "support/sql.h"
 
 #include <QDir>
 #include <QQuickWindow>
@@ -27,14 +30,22 @@ TEST_F(StartUp, TheFirstStartShowsTheLoaderAndThenAnEmptyPage)
     EXPECT_FALSE(QFile::exists(old_pdf));
 }
 
-TEST_F(StartUp, ADamagedHistoryIsReportedAndThePageComesAllTheSame)
+TEST_F(StartUp, ADamagedHistoryIsReportedAndCanBeRestored)
 {
+    support::seed_invoice();
+    strongbox::manage_backups();
+    lab.set_now(config::now().addDays(1));
     platform::write_file(config::paths().DB_HISTORY_PATH, QByteArray(4096, 'x'));
     start();
 
     EXPECT_EQ(driver.snack(), page.t("system_error") + ": file is not a database");
     driver.click("lbl_backup");
-    EXPECT_EQ(page.route(), "/backup");
+    const QStringList backups = driver.options("dd_history");
+    ASSERT_EQ(backups.size(), 1);
+    driver.choose("dd_history", backups.first());
+    driver.click("history_row/restore_btn");
+    driver.click("restore_dlg/accept_btn");
+    EXPECT_THAT(support::history_sql("SELECT total FROM invoices"), testing::ElementsAre("340.0"));
 }
 
 TEST_F(StartUp, MakesTheDaysBackups)

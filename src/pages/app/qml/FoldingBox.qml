@@ -73,6 +73,7 @@ Clickable {
             }
             Tool {
                 objectName: "clear_btn"
+                once: true
                 size: root.button_size
                 icon_name: "close"
                 icon_color: Colors.red700
