@@ -16,6 +16,12 @@ double Row::real(int column) const
     return statement_.getColumn(column).getDouble();
 }
 
+double Row::amount(int column) const
+{
+    const SQLite::Column cell = statement_.getColumn(column);
+    return cell.isText() ? 0 : cell.getDouble();
+}
+
 qint64 Row::integer(int column) const
 {
     return statement_.getColumn(column).getInt64();
@@ -23,7 +29,7 @@ qint64 Row::integer(int column) const
 
 bool Row::flag(int column) const
 {
-    return integer(column) != 0;
+    return integer(column) == 1;
 }
 
 bool Row::is_null(int column) const

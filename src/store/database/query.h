@@ -47,8 +47,13 @@ public:
     QString text(int column) const;
     double real(int column) const;
     qint64 integer(int column) const;
-    bool flag(int column) const;
     bool is_null(int column) const;
+
+    /// Set only when it is 1.
+    bool flag(int column) const;
+
+    /// A cell of a REAL column. Text there is no number and reads as 0, where `real` takes "12,50" for 12.
+    double amount(int column) const;
 
     /// The cell in its stored type.
     Value value(int column) const;

@@ -23,7 +23,7 @@ QList<records::Outlay> get_outlays(const records::Period& period)
         return db.list("SELECT id, date, purpose, amount FROM outlays WHERE " + conditions.sql
                            + " ORDER BY date DESC, id DESC",
                        conditions.values, [](const Row& row) {
-                           return records::Outlay{row.integer(0), row.text(1), row.text(2), row.real(3)};
+                           return records::Outlay{row.integer(0), row.text(1), row.text(2), row.amount(3)};
                        });
     });
 }

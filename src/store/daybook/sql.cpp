@@ -46,7 +46,7 @@ records::TechnicianJob read_job(const Row& row)
         .tech_name = row.text(2),
         .process = row.text(3),
         .qty = row.is_null(4) ? 1 : static_cast<int>(row.integer(4)),
-        .price = row.real(5),
+        .price = row.amount(5),
         .is_paid_to_tech = row.flag(6),
     };
 }
