@@ -34,7 +34,7 @@ QList<TechnicianJob> jobs_from_text(const StoredInvoice& invoice, const QString&
     for (const auto& share : records::parse_technician_text(invoice.technician, records::BareName::Skip)) {
         if (share.tech != technician)
             continue;
-        if (share.price == 0)
+        if (share.price == 0 && invoice.is_delivered)
             refuse_unreadable_price(invoice);
         jobs.append({
             .invoice_id = invoice.id,

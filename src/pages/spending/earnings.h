@@ -33,7 +33,7 @@ struct Work {
 
 /// The technician's work, invoice by invoice: the stored jobs where there are any, and otherwise those that
 /// the technician text names. A text that is only the technician's name gives one job of
-/// `whole_invoice_process`. Throws `platform::Error` when a price in a text is no number.
+/// `whole_invoice_process`. Throws `platform::Error` when a price in a delivered invoice's text is no number.
 QList<Work> find_work(const records::PayoutBasis& basis, const QString& whole_invoice_process);
 
 /// Pays every priced job, and the percentage once for each invoice that has unpriced ones.
