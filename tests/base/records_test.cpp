@@ -114,7 +114,7 @@ TEST(Dates, FollowTheNumberingAndTheLanguage)
     const Preferences fdi{.language = Ukrainian, .tooth_system = ToothSystem::Fdi};
     EXPECT_EQ(display_stored_date("2026-03-05 10:30", {.language = Ukrainian}), "Mar 05, 2026");
     EXPECT_EQ(display_stored_date("2026-03-05", fdi), "05 бер 2026");
-    EXPECT_EQ(display_stored_date("2026/03/05 10:30", fdi), "2026/03/05 10:30");
+    EXPECT_EQ(display_stored_date("2026/03/05 10:30", fdi), "2026/03/05");
 
     for (const char* text : {"05.03.2025", " 5.3.2025 ", "2025-03-05 10:30"})
         EXPECT_EQ(format_stage_date(parse_stage_date(text)), "05.03.2025") << text;

@@ -34,7 +34,7 @@ QString format_stored_date(QDate date)
 QString display_stored_date(const QString& text, const Preferences& preferences)
 {
     const QDate date = parse_stored_date(text);
-    return date.isValid() ? format_date_for_display(date, preferences) : text;
+    return date.isValid() ? format_date_for_display(date, preferences) : text.left(10);
 }
 
 QString format_stage_date(QDate date)

@@ -26,7 +26,7 @@ QDate parse_stored_date(const QString& text);
 /// "2026-03-05", the stored form of a day.
 QString format_stored_date(QDate date);
 
-/// A stored date text in its display form, or unchanged when it is no date.
+/// A stored date text in its display form, or its first ten characters when it is no date.
 QString display_stored_date(const QString& text, const Preferences& preferences);
 
 /// "05.03.2026", the stored form of a production stage's day.

@@ -13,8 +13,7 @@ constexpr qsizetype kPageSize = 50;
 
 QString date_text(const StoredInvoice& invoice, const ui::Page& page)
 {
-    constexpr qsizetype kDayLength = 10;
-    return records::display_stored_date(invoice.date.left(kDayLength), page.preferences());
+    return records::display_stored_date(invoice.date, page.preferences());
 }
 
 QString mail_tip(const StoredInvoice& invoice, const ui::Page& page)

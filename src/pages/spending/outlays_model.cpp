@@ -75,7 +75,7 @@ void OutlaysModel::delete_outlay(records::OutlayId id)
 
 QString OutlaysModel::date_text(const Outlay& outlay) const
 {
-    return records::display_stored_date(outlay.date.left(10), page_.preferences());
+    return records::display_stored_date(outlay.date, page_.preferences());
 }
 
 QString OutlaysModel::amount_text(const Outlay& outlay) const
