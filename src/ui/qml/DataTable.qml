@@ -40,6 +40,8 @@ Rectangle {
     readonly property int bar_room: root.width > 0 && root.width < root.natural_width ? 10 : 0
     readonly property real spare_width: Math.max(0, root.width - root.natural_width)
 
+    readonly property Item focused: root.Window.activeFocusItem
+
     function sum(measure: var): real {
         let total = 0;
         for (let i = 0; i < root.columns.length; ++i)
@@ -59,11 +61,33 @@ Rectangle {
         column.line_color = root.column_line_color;
     }
 
+    // Brings into sight the control that Tab has reached, and the rows that Tab can reach from it.
+    function reveal_focused(): void {
+        const reason = (root.focused as T.Control)?.focusReason ?? (root.focused as T.TextField)?.focusReason;
+        if (!list.activeFocus || (reason !== Qt.TabFocusReason && reason !== Qt.BacktabFocusReason))
+            return;
+        const place = root.focused.mapToItem(list.contentItem, 0, 0);
+        const row = list.indexAt(place.x, place.y + root.focused.height / 2);
+        if (row < 0) {
+            list.positionViewAtEnd();
+            list.contentY = Math.max(list.originY, footer_place.y + footer_place.height - list.height);
+            return;
+        }
+        for (const index of [row - 1, row + 1, row])
+            list.positionViewAtIndex(index, ListView.Contain);
+        sideways.contentX = Math.min(place.x, Math.max(sideways.contentX, place.x + root.focused.width - root.width));
+    }
+
     implicitWidth: root.natural_width
     implicitHeight: root.heading_height + list.contentHeight + list.bottomMargin + root.bar_room
     radius: 12
     color: Colors.white
     clip: true
+
+    onFocusedChanged: {
+        root.reveal_focused();
+        TabOrder.top_to_bottom(list.contentItem);
+    }
 
     Timer {
         id: unroller

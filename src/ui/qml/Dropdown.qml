@@ -12,6 +12,7 @@ FocusScope {
     property alias label: outline.label
     property alias hint: outline.hint
     property int text_size: 13
+    property color text_color: Colors.text
     property bool filterable: false
 
     readonly property bool typing: root.filterable && root.activeFocus
@@ -58,6 +59,7 @@ FocusScope {
         visible: !root.typing
         text: root.choice.text
         size: root.text_size
+        color: root.text_color
         elide: Text.ElideRight
     }
 

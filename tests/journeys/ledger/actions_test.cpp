@@ -3,6 +3,7 @@
 #include "support/sql.h"
 
 #include <QDir>
+#include <QQuickWindow>
 
 namespace {
 
@@ -88,6 +89,46 @@ TEST_F(History, DeletingAnInvoiceTakesItsChildrenAlong)
     EXPECT_EQ(driver.text("debt_card/amount"), "$ 1 347");
 }
 
+TEST_F(History, TabWalksThroughTheRowsInOrderAndInSight)
+{
+    history_sql(R"sql(WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < 60)
+                      INSERT INTO invoices (date, notes) SELECT '2026-03-20 10:00', 61 - n FROM numbers)sql");
+    open_history();
+    driver.resize(1100, 700);
+    const auto walk = [this](Qt::Key key, int steps) {
+        for (int step = 0; step < steps; ++step) {
+            driver.press(key);
+            ASSERT_TRUE(QRectF(0, 0, 1100, 700).contains(page.window().activeFocusItem()->mapToScene({})));
+        }
+    };
+
+    constexpr int kControlsInARow = 7;
+
+    driver.click("view_btn");
+    walk(Qt::Key_Tab, 11 * kControlsInARow);
+    walk(Qt::Key_Backtab, 9 * kControlsInARow + 2);
+    driver.press(Qt::Key_Return);
+    EXPECT_EQ(driver.text("notes_dlg/dialog_body"), "3");
+    driver.press(Qt::Key_Escape);
+
+    // Backwards from the top of the page, the button under the last row comes first.
+    driver.find("back_btn").forceActiveFocus();
+    walk(Qt::Key_Backtab, 6);
+    driver.press(Qt::Key_Return);
+    EXPECT_EQ(driver.text("notes_dlg/dialog_body"), "50");
+}
+
+TEST_F(History, ARowThatHasGoneTakesNoKey)
+{
+    open_history();
+    driver.click("row[4]/view_btn");
+    history_sql("DELETE FROM invoices WHERE patient = 'Paul Gone'");
+    QMetaObject::invokeMethod(&driver.find("total_card"), "clicked");
+    driver.settle();
+    driver.press(Qt::Key_Return);
+    EXPECT_EQ(lab.opened().size(), 1);
+}
+
 TEST_F(History, ShowsTheNotesAndTheTechniciansShares)
 {
     history_sql("UPDATE technician_jobs SET process = 'Pressing' WHERE tech_name = 'Ivan'");
@@ -113,9 +154,9 @@ TEST_F(History, OpensTheInvoiceTheSheetAndTheReportOncePerDoubleClick)
 {
     open_history();
     driver.double_click("view_btn");
-    driver.double_click("internal_btn");
+    driver.slow_double_click("internal_btn");
     driver.click("debt_card");
-    driver.double_click("generate_report_btn");
+    driver.slow_double_click("generate_report_btn");
 
     const QStringList opened = lab.opened();
     ASSERT_THAT(opened, ElementsAre(lab.path("Temp/Invoice_260305090000.pdf"),

@@ -249,7 +249,7 @@ TEST_F(Payouts, AnInvoiceLinkOpensAFreshSheetOrNone)
 {
     calculate_for("Ivan");
     driver.click("details_btn");
-    driver.click("invoice_link");
+    driver.slow_double_click("invoice_link");
     const QString sheet = lab.path("Temp/Invoice_Internal_260305143000.pdf");
     ASSERT_THAT(lab.opened(), ElementsAre(sheet));
     EXPECT_THAT(support::pdf_text(sheet),

@@ -27,6 +27,7 @@ RowLayout {
         implicitWidth: 175
         implicitHeight: 35
         choice: root.model.filters.stages
+        text_color: Colors.blue_grey700
         frame.radius: 10
         frame.color: Colors.white
         frame.border_color: Colors.blue_grey200

@@ -40,8 +40,13 @@ TableRow {
     fill: root.fills[root.stage][0]
     hover_fill: root.fills[root.stage][1]
 
-    // A row that waits to be used again must not take the keyboard focus.
-    ListView.onPooled: root.visible = false
+    // A row that is gone, or waits to be used again, stands for no invoice: it takes no click and no key.
+    enabled: root.index >= 0
+    ListView.onPooled: {
+        root.visible = false;
+        if (root.table.focused && !root.table.focused.visible)
+            root.table.focused.focus = false;
+    }
     ListView.onReused: root.visible = true
 
     TableCell {

@@ -82,6 +82,7 @@ DataTable {
             anchors.centerIn: parent
             caption: qsTrId("load_more_btn") + " (50)"
             icon_name: "expand_more"
+            once: true
             fill: Colors.blue50
             text_color: Colors.blue900
             onClicked: root.ledger.table.load_next_page()

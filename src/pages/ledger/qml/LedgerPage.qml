@@ -39,12 +39,9 @@ PageFrame {
             frame.border_color: Colors.blue_grey200
             onTextEdited: root.model.filters.handle_search_change(search_field.text)
         }
-        CheckBox {
+        AllTimeBox {
             objectName: "search_all_time_cb"
-            caption: qsTrId("all_time")
             ticked: root.model.filters.all_time
-            box_color: Colors.blue100
-            mark_color: Colors.blue900
             onClicked: root.model.filters.toggle_all_time()
         }
     }

@@ -15,6 +15,7 @@ RowLayout {
         objectName: "generate_report_btn"
         radius: 10
         horizontalPadding: 15
+        once: true
         enabled: !root.model.sending_report
         caption: qsTrId("generate_pdf")
         icon_name: "picture_as_pdf"
@@ -23,6 +24,7 @@ RowLayout {
     Button {
         objectName: "send_report_btn"
         visible: root.model.can_send_report
+        once: true
         busy: root.model.sending_report
         caption: qsTrId("send_report")
         icon_name: "send"

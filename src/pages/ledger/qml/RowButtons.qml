@@ -16,6 +16,7 @@ Row {
     component RowButton: IconButton {
         size: 29
         icon_size: 21
+        once: true
     }
 
     RowButton {

@@ -23,12 +23,9 @@ Dialog {
         Item {
             Layout.fillWidth: true
         }
-        CheckBox {
+        AllTimeBox {
             objectName: "dlg_all_time_cb"
-            caption: qsTrId("all_time")
             ticked: root.model.all_time
-            box_color: Colors.blue100
-            mark_color: Colors.blue900
             onClicked: root.model.toggle_all_time()
         }
     }

@@ -41,12 +41,9 @@ PageFrame {
             Layout.fillWidth: false
             period: root.model.outlays.period
         }
-        CheckBox {
+        AllTimeBox {
             objectName: "table_all_time_cb"
-            caption: qsTrId("all_time")
             ticked: root.model.outlays.all_time
-            box_color: Colors.blue100
-            mark_color: Colors.blue900
             onClicked: root.model.outlays.toggle_all_time()
         }
     }

@@ -105,6 +105,7 @@ DataTable {
                 anchors.fill: parent
                 horizontalPadding: invoice_column.padding
                 radius: 0
+                once: true
                 tip: qsTrId("pdf_internal_title")
                 Accessible.name: row.invoice_num
                 onClicked: root.details.request_sheet(row.index)
