@@ -6,16 +6,16 @@
 namespace ledger {
 namespace {
 
-/// The window's one `Helper`, made when it is first needed and shared by every opening of the page.
-template <typename Helper>
-Helper& kept_by_window(ui::Page& page)
+/// The window's one `Kept`, made when it is first needed and shared by every opening of the page.
+template <typename Kept>
+Kept& kept_by_window(ui::Page& page)
 {
-    auto* helper = page.findChild<Helper*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!helper) {
-        helper = new Helper(page);
-        helper->setParent(&page);
+    auto* kept = page.findChild<Kept*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!kept) {
+        kept = new Kept(page);
+        kept->setParent(&page);
     }
-    return *helper;
+    return *kept;
 }
 
 } // namespace
