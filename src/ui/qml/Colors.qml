@@ -35,8 +35,6 @@ QtObject {
     readonly property color purple400: "#ab47bc"
     readonly property color purple700: "#7b1fa2"
 
-    readonly property color indigo400: "#5c6bc0"
-
     readonly property color blue: root.blue500
     readonly property color blue50: "#e3f2fd"
     readonly property color blue100: "#bbdefb"
@@ -67,7 +65,6 @@ QtObject {
 
     readonly property color amber50: "#fff8e1"
     readonly property color amber100: "#ffecb3"
-    readonly property color amber600: "#ffb300"
     readonly property color amber700: "#ffa000"
 
     readonly property color orange: root.orange500
@@ -77,9 +74,6 @@ QtObject {
     readonly property color orange700: "#f57c00"
     readonly property color orange800: "#ef6c00"
 
-    readonly property color deep_orange600: "#f4511e"
-
-    readonly property color brown400: "#8d6e63"
     readonly property color brown500: "#795548"
 
     readonly property color grey: root.grey500
