@@ -50,6 +50,18 @@ public:
     /// Left here by the history page, for the invoice page to take when its route comes.
     std::optional<records::EditHandOver> edit_invoice_data;
 
+    /// The window's one `Model`, made when it is first needed: for work that outlasts the view that began it.
+    template <typename Model>
+    Model& kept()
+    {
+        auto* model = findChild<Model*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!model) {
+            model = new Model(*this);
+            model->setParent(this);
+        }
+        return *model;
+    }
+
     /// Shows a dialog, in place of an open one with the same tag. It is destroyed when it closes.
     void open_dialog(std::unique_ptr<DialogModel> model);
     void show_notice(Notice notice);

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -15,6 +16,31 @@ namespace {
 QString describe_failure(const QFileDevice& file)
 {
     return QDir::toNativeSeparators(file.fileName()) + ": " + file.errorString();
+}
+
+std::function<QByteArray()> as_one_piece(const QByteArray& content)
+{
+    return [rest = content]() mutable { return std::exchange(rest, {}); };
+}
+
+void save(const QString& path, const std::function<QByteArray()>& next_piece,
+          std::optional<QFile::Permissions> permissions = {})
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (QFile::exists(path))
+            throw FileHeldOpen(describe_failure(file));
+        throw Error(describe_failure(file));
+    }
+    if (permissions && !file.setPermissions(*permissions))
+        throw Error(describe_failure(file));
+    for (QByteArray piece = next_piece(); !piece.isEmpty(); piece = next_piece()) {
+        // Flushed here because commit() overlooks a failure of its own last flush.
+        if (file.write(piece) != piece.size() || !file.flush())
+            throw Error(describe_failure(file));
+    }
+    if (!file.commit())
+        throw FileHeldOpen(describe_failure(file));
 }
 
 } // namespace
@@ -30,24 +56,17 @@ QByteArray read_file(const QString& path)
 
 void write_file(const QString& path, const QByteArray& content)
 {
-    write_file_in_pieces(path, [rest = content]() mutable { return std::exchange(rest, {}); });
+    save(path, as_one_piece(content));
+}
+
+void write_private_file(const QString& path, const QByteArray& content)
+{
+    save(path, as_one_piece(content), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void write_file_in_pieces(const QString& path, const std::function<QByteArray()>& next_piece)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (QFile::exists(path))
-            throw FileHeldOpen(describe_failure(file));
-        throw Error(describe_failure(file));
-    }
-    for (QByteArray piece = next_piece(); !piece.isEmpty(); piece = next_piece()) {
-        // Flushed here because commit() overlooks a failure of its own last flush.
-        if (file.write(piece) != piece.size() || !file.flush())
-            throw Error(describe_failure(file));
-    }
-    if (!file.commit())
-        throw FileHeldOpen(describe_failure(file));
+    save(path, next_piece);
 }
 
 void move_file(const QString& from, const QString& to)

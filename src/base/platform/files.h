@@ -21,6 +21,9 @@ QByteArray read_file(const QString& path);
 /// opened or replaced, and `Error` when the content cannot be written, as on a full disk.
 void write_file(const QString& path, const QByteArray& content);
 
+/// The same for a secret: the file is its owner's alone before anything goes into it.
+void write_private_file(const QString& path, const QByteArray& content);
+
 /// The same for content too large to hold at once: `next_piece` is asked until it gives an empty one.
 void write_file_in_pieces(const QString& path, const std::function<QByteArray()>& next_piece);
 

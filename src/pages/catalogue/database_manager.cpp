@@ -12,9 +12,10 @@ DatabaseManager::DatabaseManager(ui::Page& page, const std::function<void()>& on
     , on_save_callback_(on_save_callback)
     , profile_(page, on_save_callback)
     , clinic_(page, on_save_callback)
-    , workbook_(WorkbookModel::of(page, on_save_callback))
+    , workbook_(page.kept<WorkbookModel>())
     , saving_(page, "❌ ПОМИЛКА ЗБЕРЕЖЕННЯ: ")
 {
+    workbook_.set_on_save_callback(on_save_callback);
     connect(&clinic_dropdown_, &ui::ChoiceModel::picked, this,
             [this](const QString& key) { change_tab(key.toInt()); });
     connect(&clinic_, &ClinicModel::added, this, &DatabaseManager::open_added_clinic);

@@ -22,19 +22,9 @@ struct WorkbookModel::Run {
     QString console_prefix;
 };
 
-WorkbookModel& WorkbookModel::of(ui::Page& page, std::function<void()> on_save_callback)
-{
-    auto* model = page.findChild<WorkbookModel*>({}, Qt::FindDirectChildrenOnly);
-    if (!model)
-        model = new WorkbookModel(page);
-    model->on_save_callback_ = std::move(on_save_callback);
-    return *model;
-}
-
 WorkbookModel::WorkbookModel(ui::Page& page)
     : ViewModel(page)
 {
-    setParent(&page);
 }
 
 void WorkbookModel::run_import_click()

@@ -14,7 +14,9 @@ class WorkbookModel : public ui::ViewModel {
     Q_PROPERTY(bool running READ running NOTIFY changed)
 
 public:
-    static WorkbookModel& of(ui::Page& page, std::function<void()> on_save_callback);
+    explicit WorkbookModel(ui::Page& page);
+
+    void set_on_save_callback(std::function<void()> callback) { on_save_callback_ = std::move(callback); }
 
     bool running() const { return running_; }
 
@@ -27,8 +29,6 @@ signals:
 
 private:
     struct Run;
-
-    explicit WorkbookModel(ui::Page& page);
 
     void execute_import();
     void execute_export();

@@ -1,8 +1,5 @@
 #include "ledger/invoice_mailer.h"
 
-#include "courier/courier.h"
-#include "database/profile.h"
-#include "daybook/history.h"
 #include "ledger/invoice_texts.h"
 #include "ledger/mail_notices.h"
 #include "platform/console.h"
@@ -45,8 +42,8 @@ bool InvoiceMailer::is_sending(const records::StoredInvoice& invoice) const
     return sending_.contains(invoice.id);
 }
 
-InvoiceMailer::Delivery InvoiceMailer::deliver(const records::StoredInvoice& invoice,
-                                               const records::Preferences& preferences)
+courier::Delivery InvoiceMailer::deliver(const records::StoredInvoice& invoice,
+                                         const records::Preferences& preferences)
 {
     const courier::Letter letter{
         .receiver_email = invoice.doctor_email,
@@ -54,8 +51,7 @@ InvoiceMailer::Delivery InvoiceMailer::deliver(const records::StoredInvoice& inv
         .pdf = typesetter::write_stored_invoice(invoice, preferences.currency),
         .lang = preferences.language,
     };
-    const auto outcome = courier::send_invoice_email(database::get_my_info(), letter, invoice.invoice_num);
-    return {outcome, outcome.success && daybook::mark_as_sent(invoice.id)};
+    return courier::deliver_invoice(letter, invoice.id, invoice.invoice_num);
 }
 
 void InvoiceMailer::execute_send(const records::StoredInvoice& invoice)
@@ -65,7 +61,7 @@ void InvoiceMailer::execute_send(const records::StoredInvoice& invoice)
     set_sending(invoice, true);
     page_.in_background(
         this, [invoice, preferences = page_.preferences()] { return deliver(invoice, preferences); },
-        [this, invoice](const Delivery& delivery) {
+        [this, invoice](const courier::Delivery& delivery) {
             set_sending(invoice, false);
             report(invoice, delivery);
         },
@@ -84,10 +80,10 @@ void InvoiceMailer::set_sending(const records::StoredInvoice& invoice, bool send
     emit sending_changed();
 }
 
-void InvoiceMailer::report(const records::StoredInvoice& invoice, const Delivery& delivery)
+void InvoiceMailer::report(const records::StoredInvoice& invoice, const courier::Delivery& delivery)
 {
-    if (!delivery.outcome.success) {
-        const ui::Notice::Paragraph reason{.text = delivery.outcome.message, .color = "red700"};
+    if (!delivery.mail.success) {
+        const ui::Notice::Paragraph reason{.text = delivery.mail.message, .color = "red700"};
         return page_.show_notice(mail_failed_notice(page_, kMailDialog, {reason, {.rule_above = true}}));
     }
 
@@ -95,7 +91,7 @@ void InvoiceMailer::report(const records::StoredInvoice& invoice, const Delivery
     const QString text =
         t("invoice_sent_success", {{"inv_num", invoice.invoice_num}, {"doctor_email", invoice.doctor_email}});
     page_.show_notice(mail_sent_notice(page_, kMailDialog, text));
-    if (!delivery.marked_as_sent)
+    if (!delivery.is_marked_sent)
         page_.show_error(t("db_error"));
 }
 

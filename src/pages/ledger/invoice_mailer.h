@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/outcome.h"
+#include "courier/delivery.h"
 #include "ui/view_model.h"
 
 #include <QSet>
@@ -30,16 +30,12 @@ signals:
     void sent(records::InvoiceId id);
 
 private:
-    struct Delivery {
-        records::Outcome outcome;
-        bool marked_as_sent = false;
-    };
-
-    static Delivery deliver(const records::StoredInvoice& invoice, const records::Preferences& preferences);
+    static courier::Delivery deliver(const records::StoredInvoice& invoice,
+                                     const records::Preferences& preferences);
 
     void execute_send(const records::StoredInvoice& invoice);
     void set_sending(const records::StoredInvoice& invoice, bool sending);
-    void report(const records::StoredInvoice& invoice, const Delivery& delivery);
+    void report(const records::StoredInvoice& invoice, const courier::Delivery& delivery);
     void report(const ui::Failure& failure);
 
     QSet<records::InvoiceId> sending_;

@@ -1,5 +1,6 @@
 #include "ledger/invoice_texts.h"
 
+#include "database/clinic_names.h"
 #include "records/numbers.h"
 
 namespace ledger {
@@ -14,7 +15,7 @@ QString or_nothing(const QString& text)
 
 QString clinic_text(const records::StoredInvoice& invoice)
 {
-    return QString(invoice.clinic).replace('_', ' ');
+    return database::clinic_name_of(invoice.clinic);
 }
 
 QString doctor_text(const records::StoredInvoice& invoice)

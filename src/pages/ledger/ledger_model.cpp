@@ -4,26 +4,11 @@
 #include "ledger/statistics_model.h"
 
 namespace ledger {
-namespace {
-
-/// The window's one `Kept`, made when it is first needed and shared by every opening of the page.
-template <typename Kept>
-Kept& kept_by_window(ui::Page& page)
-{
-    auto* kept = page.findChild<Kept*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!kept) {
-        kept = new Kept(page);
-        kept->setParent(&page);
-    }
-    return *kept;
-}
-
-} // namespace
 
 LedgerModel::LedgerModel(ui::Page& page)
     : ViewModel(page)
-    , mailer_(kept_by_window<InvoiceMailer>(page))
-    , reporter_(kept_by_window<Reporter>(page))
+    , mailer_(page.kept<InvoiceMailer>())
+    , reporter_(page.kept<Reporter>())
 {
     connect(&filters_, &FiltersModel::reload_wanted, this, &LedgerModel::load_data_async);
     connect(&filters_, &FiltersModel::refresh_wanted, this, &LedgerModel::refresh_table);

@@ -3,10 +3,10 @@
 #include "config/config.h"
 #include "database/credential_store.h"
 #include "platform/error.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <sodium.h>
 
 // A sealed value is "secretbox:<key id>:<base64 of the nonce and the box>". Each has a key of its own, under
@@ -56,13 +56,8 @@ void keep_key(const QString& key_id, const QByteArray& key)
     if (credential_store::write(key_name(key_id), QString::fromLatin1(text)))
         return;
 
-    // The file is made private before the key goes into it.
     QDir().mkpath(config::environment().user_config_dir);
-    QSaveFile file(key_file(key_id));
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
-        || file.write(text) != text.size() || !file.flush() || !file.commit()) {
-        throw platform::Error(QDir::toNativeSeparators(file.fileName()) + ": " + file.errorString());
-    }
+    platform::write_private_file(key_file(key_id), text);
 }
 
 QByteArray find_key(const QString& key_id)

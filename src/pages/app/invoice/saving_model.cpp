@@ -71,8 +71,10 @@ void SavingModel::on_stored(const std::optional<records::InvoiceIdentity>& store
         run_step(std::bind_front(write_invoice_pdf, submission_, *stored),
                  std::bind_front(&SavingModel::open_pdf, this));
     } else if (running_ == SaveAndSend) {
-        run_step(std::bind_front(deliver_invoice, submission_, *stored),
-                 [this, stored](const Delivery& delivery) { on_delivered(delivery, stored->invoice_num); });
+        run_step(std::bind_front(mail_invoice, submission_, *stored),
+                 [this, stored](const courier::Delivery& delivery) {
+                     on_delivered(delivery, stored->invoice_num);
+                 });
     } else {
         succeed();
         page_.show_notice(save_notices::saved({submission_.language}));
@@ -87,7 +89,7 @@ void SavingModel::open_pdf(const records::Document& pdf)
     page_.show_snack(t("success"), "green800");
 }
 
-void SavingModel::on_delivered(const Delivery& delivery, const QString& invoice_num)
+void SavingModel::on_delivered(const courier::Delivery& delivery, const QString& invoice_num)
 {
     if (!delivery.mail.success) {
         set_running(None);

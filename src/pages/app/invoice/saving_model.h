@@ -37,7 +37,7 @@ private:
 
     void on_stored(const std::optional<records::InvoiceIdentity>& stored);
     void open_pdf(const records::Document& pdf);
-    void on_delivered(const Delivery& delivery, const QString& invoice_num);
+    void on_delivered(const courier::Delivery& delivery, const QString& invoice_num);
 
     /// Runs one step in the background; its failure ends the action.
     template <typename Work, typename Done>

@@ -1,10 +1,8 @@
 #include "app/invoice/submission.h"
 
 #include "config/config.h"
-#include "courier/courier.h"
 #include "database/invoices.h"
 #include "database/profile.h"
-#include "daybook/history.h"
 #include "typesetter/pdf_invoice.h"
 
 namespace app {
@@ -41,7 +39,7 @@ records::Document write_invoice_pdf(const Submission& submission, const records:
     return typesetter::PDFInvoice::generate(path, database::get_my_info(), document);
 }
 
-Delivery deliver_invoice(const Submission& submission, const records::InvoiceIdentity& stored)
+courier::Delivery mail_invoice(const Submission& submission, const records::InvoiceIdentity& stored)
 {
     const courier::Letter letter{
         .receiver_email = submission.draft.doctor_email,
@@ -49,9 +47,7 @@ Delivery deliver_invoice(const Submission& submission, const records::InvoiceIde
         .pdf = write_invoice_pdf(submission, stored),
         .lang = submission.language,
     };
-    const records::Outcome mail =
-        courier::send_invoice_email(database::get_my_info(), letter, stored.invoice_num);
-    return {mail, mail.success && daybook::mark_as_sent(stored.id)};
+    return courier::deliver_invoice(letter, stored.id, stored.invoice_num);
 }
 
 } // namespace app

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "courier/delivery.h"
 #include "i18n/i18n.h"
 #include "records/document.h"
 #include "records/invoice.h"
-#include "records/outcome.h"
 
 #include <optional>
 
@@ -18,11 +18,6 @@ struct Submission {
     i18n::Language language = i18n::Language::English;
 };
 
-struct Delivery {
-    records::Outcome mail;
-    bool is_marked_sent = false;
-};
-
 /// Gives nothing when a new invoice could not be stored, and throws when an edited one could not.
 std::optional<records::InvoiceIdentity> store_invoice(const Submission& submission);
 
@@ -30,6 +25,6 @@ std::optional<records::InvoiceIdentity> store_invoice(const Submission& submissi
 records::Document write_invoice_pdf(const Submission& submission, const records::InvoiceIdentity& stored);
 
 /// Writes the client invoice, mails it to the doctor, and notes that in the history.
-Delivery deliver_invoice(const Submission& submission, const records::InvoiceIdentity& stored);
+courier::Delivery mail_invoice(const Submission& submission, const records::InvoiceIdentity& stored);
 
 } // namespace app
