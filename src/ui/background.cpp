@@ -3,9 +3,19 @@
 #include "platform/error.h"
 
 #include <QFutureWatcher>
+#include <QThread>
 #include <QtConcurrentRun>
 
+#include <algorithm>
+
 namespace ui {
+
+Background::Background()
+{
+    // Mail mostly waits on the network, so a few slow servers must not hold up the database on a PC
+    // with few cores.
+    pool_.setMaxThreadCount(std::max(8, QThread::idealThreadCount()));
+}
 
 void Background::run(std::function<void()> work, Report report)
 {

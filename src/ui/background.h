@@ -33,6 +33,8 @@ class Background : public QObject {
 public:
     using Report = std::function<void(const std::optional<Failure>&)>;
 
+    Background();
+
     void run(std::function<void()> work, Report report);
 
     /// No work is running or waiting to be reported.

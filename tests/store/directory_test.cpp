@@ -22,8 +22,8 @@ TEST(Clinics, AreListedByCodePointWithoutTheReservedTables)
 
     support::seed_profile();
     support::seed_processes();
-    for (const char* name :
-         {"Ґанок", "Аврора", "Іскра", "alpha", "NorthA", "North Side", "history", "SQLite1", "sqlite"})
+    for (const char* name : {"Ґанок", "Аврора", "Іскра", "alpha", "NorthA", "North Side", "history",
+                             "Outlays", "SQLite1", "sqlite"})
         support::seed_clinic(name);
 
     EXPECT_THAT(database::get_all_clinics(),
@@ -92,7 +92,7 @@ TEST(ClinicData, TellsWhyAClinicCannotBeRead)
     testing::internal::CaptureStdout();
     for (const auto& [name, address] : {std::pair{"", "No clinic selected"},
                                         {"My Info", "Access Denied"},
-                                        {"my_info", "Data not found or clinic deleted"},
+                                        {"my_info", "Access Denied"},
                                         {"Old", "Data not found or clinic deleted"},
                                         {"Gone Away", "Data not found or clinic deleted"}}) {
         const database::ClinicData clinic = get_clinic_full_data(name);
@@ -100,7 +100,6 @@ TEST(ClinicData, TellsWhyAClinicCannotBeRead)
         EXPECT_THAT(clinic.prices, IsEmpty()) << name;
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Error fetching data for table my_info: no such column: Work\n"
               "Error fetching data for table Old: no such column: Address\n"
               "Error fetching data for table Gone_Away: no such table: Gone_Away\n");
 }

@@ -58,6 +58,27 @@ TEST(HistorySchema, OfAnOldFileIsUpgradedWithEveryRowKept)
     EXPECT_THAT(history_sql("SELECT id FROM technician_jobs"), ElementsAre("9"));
 }
 
+TEST(HistorySchema, TakesBackTheRowsThatAnInterruptedRebuildLeftBehind)
+{
+    const support::Lab lab;
+    make_old_history();
+    // An earlier version stopped after the renaming; since then one job was stored anew, and one copied.
+    history_sql("ALTER TABLE technician_jobs RENAME TO technician_jobs_old");
+    history_sql("CREATE TABLE technician_jobs (id INTEGER PRIMARY KEY AUTOINCREMENT, invoice_id INTEGER, "
+                "tech_name TEXT, qty INTEGER, FOREIGN KEY(invoice_id) REFERENCES invoices(id))");
+    history_sql(
+        "INSERT INTO technician_jobs VALUES (4, 1, 'Anna', 2), (9, 1, 'Ivan', 3), (10, 1, 'Olha', 1)");
+
+    daybook::init_daybook();
+    daybook::init_daybook();
+    EXPECT_THAT(history_sql("SELECT id, invoice_id, tech_name, qty, remark FROM technician_jobs ORDER BY id"),
+                ElementsAre("4|1|Anna|2|rush", "9|1|Ivan|3|NULL", "10|1|Olha|1|NULL", "11|77|Orphan|1|NULL"));
+    EXPECT_THAT(history_sql("SELECT name FROM sqlite_master WHERE name LIKE '%old'"), ElementsAre());
+
+    daybook::delete_invoice_record(1);
+    EXPECT_THAT(history_sql("SELECT id FROM technician_jobs"), ElementsAre("11"));
+}
+
 TEST(HistorySchema, StaysAsItWasWhenTheUpgradeFails)
 {
     const support::Lab lab;

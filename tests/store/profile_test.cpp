@@ -73,7 +73,8 @@ TEST(Profile, TakesPortAndEncryptionOnlyAsAPair)
                                               {"587", "", {587, true}},
                                               {"", "0", {465, false}},
                                               {"587", "no", {465, true}},
-                                              {"587.0", "0", {465, true}}}) {
+                                              {"587.0", "0", {465, true}},
+                                              {"587", "2", {587, false}}}) {
         save_profile_texts({{ProfileField::SmtpPort, port}, {ProfileField::SmtpUseSsl, ssl}});
         const records::LabProfile profile = get_my_info();
         EXPECT_EQ(std::pair(profile.smtp_port, profile.smtp_use_ssl), expected) << port << ',' << ssl;

@@ -31,19 +31,14 @@ bool belongs_to_sqlite(const QString& table_name)
     return sqlite3_strlike("sqlite_%", qUtf8Printable(table_name), 0) == 0;
 }
 
-bool is_protected_table(const QString& table_name)
+bool is_reserved_name(const QString& table_name)
 {
-    return protected_tables().contains(table_name);
+    return contains_identifier(protected_tables(), table_name) || belongs_to_sqlite(table_name);
 }
 
 bool is_clinic_table(const QString& table_name)
 {
-    return !is_protected_table(table_name) && !belongs_to_sqlite(table_name);
-}
-
-bool is_reserved_name(const QString& table_name)
-{
-    return contains_identifier(protected_tables(), table_name) || belongs_to_sqlite(table_name);
+    return !is_reserved_name(table_name);
 }
 
 } // namespace database

@@ -15,13 +15,11 @@ QString clinic_name_of(const QString& table_name);
 /// A name that begins like those of SQLite's own tables.
 bool belongs_to_sqlite(const QString& table_name);
 
-/// One of the program's own table names, case included.
-bool is_protected_table(const QString& table_name);
+/// A name that no clinic may take: one of SQLite's, or one of the program's own in any ASCII case, as
+/// SQLite itself compares table names.
+bool is_reserved_name(const QString& table_name);
 
 /// Whether an existing table is a price list: neither the program's own nor SQLite's.
 bool is_clinic_table(const QString& table_name);
-
-/// A name that no new clinic may take: one of SQLite's, or one of the program's own in any ASCII case.
-bool is_reserved_name(const QString& table_name);
 
 } // namespace database

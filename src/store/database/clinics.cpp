@@ -152,7 +152,7 @@ ClinicData get_clinic_full_data(const QString& clinic_name, const QString& curre
     if (clinic_name.isEmpty())
         return {.address = "No clinic selected"};
     const QString table = table_name_of(clinic_name);
-    if (is_protected_table(table))
+    if (is_reserved_name(table))
         return {.address = "Access Denied"};
 
     try {

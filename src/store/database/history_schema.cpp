@@ -85,6 +85,23 @@ void ensure_table(Connection& db, const QString& table, const ColumnDefinitions&
     add_missing_columns(db, table, columns);
 }
 
+QString old_name_of(const QString& table)
+{
+    return table + "_old";
+}
+
+/// Makes `table` cascade and gives it every column of `old_table`, whose values are then copied in.
+void make_cascading_beside(Connection& db, const QString& table, const QString& old_table,
+                           const ColumnDefinitions& columns)
+{
+    create_table(db, table, columns, kOwnedByInvoice);
+    // A column that this version does not know keeps its values too.
+    add_missing_columns(
+        db, table, db.list("SELECT name, type FROM pragma_table_info(?)", {old_table}, [](const Row& row) {
+            return ColumnDefinition{row.text(0), row.text(1)};
+        }));
+}
+
 /// SQLite cannot change a foreign key, so a table whose key does not cascade is copied into a new one.
 void migrate_to_cascade(Connection& db, const QString& table, const ColumnDefinitions& columns)
 {
@@ -95,22 +112,59 @@ void migrate_to_cascade(Connection& db, const QString& table, const ColumnDefini
     }
     platform::print_line(" -> Migrating " + table + " to support ON DELETE CASCADE...");
 
-    const QString old_table = table + "_old";
+    const QString old_table = old_name_of(table);
     db.run("ALTER TABLE " + table + " RENAME TO " + old_table);
-    create_table(db, table, columns, kOwnedByInvoice);
-    // A column that this version does not know keeps its values too.
-    add_missing_columns(
-        db, table, db.list("SELECT name, type FROM pragma_table_info(?)", {old_table}, [](const Row& row) {
-            return ColumnDefinition{row.text(0), row.text(1)};
-        }));
-
+    make_cascading_beside(db, table, old_table, columns);
     const QString copied = quoted_list(columns_of(db, old_table));
     db.run("INSERT INTO " + table + " (" + copied + ") SELECT " + copied + " FROM " + old_table);
     db.run("DROP TABLE " + old_table);
 }
 
+/// An earlier version could stop its rebuild after the renaming, with every old row left in "<table>_old"
+/// beside a new table that has since been written to. Those rows are taken back: a row that is already there
+/// in the columns both tables had is not copied twice, and one whose id has been given out since gets a new
+/// id.
+void take_back_stranded_rows(Connection& db, const QString& table, const ColumnDefinitions& columns)
+{
+    const QString old_table = old_name_of(table);
+    if (!table_exists(db, old_table))
+        return;
+    platform::print_line(" -> Migrating " + table + " to support ON DELETE CASCADE...");
+
+    const QStringList old_columns = columns_of(db, old_table);
+    const QStringList new_columns = columns_of(db, table);
+    QStringList same_row{"1"};
+    for (const QString& column : new_columns) {
+        if (contains_identifier(old_columns, column))
+            same_row << "t." + quoted(column) + " IS o." + quoted(column);
+    }
+    make_cascading_beside(db, table, old_table, columns);
+
+    // A row that was there already gets back the values of the columns that the new table lacked.
+    for (const QString& column : old_columns) {
+        if (!contains_identifier(new_columns, column)) {
+            db.run("UPDATE " + table + " AS t SET " + quoted(column) + " = (SELECT o." + quoted(column)
+                   + " FROM " + old_table + " AS o WHERE " + same_row.join(" AND ") + " LIMIT 1)");
+        }
+    }
+
+    QStringList without_id = old_columns;
+    without_id.removeAll("id");
+    const QString all = quoted_list(old_columns);
+    const QString rest = quoted_list(without_id);
+    db.run("CREATE TEMP TABLE stranded AS SELECT o.*, o.id IN (SELECT id FROM " + table
+           + ") AS id_taken FROM " + old_table + " AS o WHERE NOT EXISTS (SELECT 1 FROM " + table
+           + " AS t WHERE " + same_row.join(" AND ") + ')');
+    db.run("INSERT INTO " + table + " (" + all + ") SELECT " + all + " FROM stranded WHERE NOT id_taken");
+    db.run("INSERT INTO " + table + " (" + rest + ") SELECT " + rest
+           + " FROM stranded WHERE id_taken ORDER BY id");
+    db.run("DROP TABLE temp.stranded");
+    db.run("DROP TABLE " + old_table);
+}
+
 void ensure_child_table(Connection& db, const QString& table, const ColumnDefinitions& columns)
 {
+    take_back_stranded_rows(db, table, columns);
     migrate_to_cascade(db, table, columns);
     ensure_table(db, table, columns, kOwnedByInvoice);
 }

@@ -121,7 +121,7 @@ records::LabProfile profile_from(const ProfileTexts& texts)
     const auto use_ssl = records::parse_whole_number(text_or(Field::SmtpUseSsl, "1"));
     if (port && use_ssl) {
         profile.smtp_port = *port;
-        profile.smtp_use_ssl = *use_ssl != 0;
+        profile.smtp_use_ssl = *use_ssl == 1; // any other number asks for STARTTLS
     }
     return profile;
 }

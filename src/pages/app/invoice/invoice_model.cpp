@@ -42,16 +42,18 @@ void InvoiceModel::load_invoice_for_editing(const records::EditHandOver& edit_da
         if (daybook::has_unreadable_amount(row.id))
             throw platform::Error("An amount of invoice " + row.invoice_num + " is not a number");
     };
-    const auto show = [this, edit_data] {
-        set_loading(false);
-        form_.show_stored(edit_data);
-        page_.show_snack("✏️ Редагування інвойсу #" + edit_data.row.invoice_num,
-                         "orange700");
-    };
     const auto give_up = [this](const ui::Failure& failure) {
         set_loading(false);
         form_.reset_invoice();
         page_.show_system_error(failure);
+    };
+    const auto show = [this, edit_data, give_up] {
+        // A half-filled form must not be left in edit mode.
+        if (const auto failure = ui::attempt([&] { form_.show_stored(edit_data); }))
+            return give_up(*failure);
+        set_loading(false);
+        page_.show_snack("✏️ Редагування інвойсу #" + edit_data.row.invoice_num,
+                         "orange700");
     };
 
     set_loading(true);
