@@ -25,6 +25,7 @@ struct Notice {
     QString icon_color;
     QString title;
     QString title_color;
+    bool title_bold = false;
     QList<Paragraph> paragraphs;
     int width = 400;
     int height = 0; ///< Of the paragraphs, which scroll beyond it; 0 for as much as they need.

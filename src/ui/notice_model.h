@@ -14,6 +14,7 @@ class NoticeModel : public DialogModel {
     Q_PROPERTY(QString icon_color READ icon_color CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString title_color READ title_color CONSTANT)
+    Q_PROPERTY(bool title_bold READ title_bold CONSTANT)
     Q_PROPERTY(QAbstractItemModel* paragraphs READ paragraphs CONSTANT)
     Q_PROPERTY(int width READ width CONSTANT)
     Q_PROPERTY(int height READ height CONSTANT)
@@ -32,6 +33,7 @@ public:
     QString icon_color() const { return notice_.icon_color; }
     QString title() const { return notice_.title; }
     QString title_color() const { return notice_.title_color; }
+    bool title_bold() const { return notice_.title_bold; }
     QAbstractItemModel* paragraphs() { return &paragraphs_; }
     int width() const { return notice_.width; }
     int height() const { return notice_.height; }

@@ -127,6 +127,7 @@ void WorkbookModel::show_result(const Run& run, const QString& message)
         .icon = "check_circle",
         .icon_color = "green700",
         .title = run.done_title,
+        .title_bold = true,
         .paragraphs = paragraphs,
         .width = 450,
         .height = run.result_height,

@@ -13,14 +13,18 @@ namespace {
 using records::StoredInvoice;
 using records::TechnicianJob;
 
-/// Such a price reads as none, which would pay a percentage of the whole invoice in its place.
-void refuse_unreadable_price(const StoredInvoice& invoice)
+/// Such a price reads as none, which would pay a percentage of the whole invoice in its place. Only the
+/// technician's own shares count: another's faulty price is no reason to hold up this payout.
+void refuse_unreadable_price(const StoredInvoice& invoice, const QString& technician)
 {
-    static const QRegularExpression price(R"(@([\d.]+)\))");
-    for (const auto& match : price.globalMatch(invoice.technician)) {
-        if (!records::parse_number(match.captured(1)))
+    static const QRegularExpression priced_share(R"(^(.*?)\s*\(.*@([\d.]+)\)$)");
+    for (const QString& share : invoice.technician.split(" + ")) {
+        const auto match = priced_share.match(share.trimmed());
+        if (match.hasMatch() && match.captured(1).trimmed() == technician
+            && !records::parse_number(match.captured(2))) {
             throw platform::Error("A technician's price on invoice " + invoice.invoice_num
                                   + " is not a number");
+        }
     }
 }
 
@@ -35,7 +39,7 @@ QList<TechnicianJob> jobs_from_text(const StoredInvoice& invoice, const QString&
         if (share.tech != technician)
             continue;
         if (share.price == 0 && invoice.is_delivered)
-            refuse_unreadable_price(invoice);
+            refuse_unreadable_price(invoice, technician);
         jobs.append({
             .invoice_id = invoice.id,
             .tech_name = technician,

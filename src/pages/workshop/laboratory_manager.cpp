@@ -25,7 +25,7 @@ LaboratoryManager::LaboratoryManager(ui::Page& page, std::function<void()> on_sa
             return database::get_my_info().technician_names();
         },
         [this](const QStringList& names) { list_technicians(names); },
-        [this](const ui::Failure& failure) { show_read_failure(failure); });
+        [this](const ui::Failure& failure) { show_read_failure({}, failure); });
 }
 
 void LaboratoryManager::save_current()
@@ -75,13 +75,15 @@ void LaboratoryManager::change_tab(const QString& tech_name)
     };
     page_.in_background(
         this, [tech_name] { return database::get_process_list(tech_name); }, show_rows,
-        [this](const ui::Failure& failure) { show_read_failure(failure); });
+        [this, tech_name](const ui::Failure& failure) { show_read_failure(tech_name, failure); });
 }
 
-void LaboratoryManager::show_read_failure(const ui::Failure& failure)
+void LaboratoryManager::show_read_failure(const QString& tech_name, const ui::Failure& failure)
 {
     page_.show_db_error(failure);
-    tech_dropdown_.set_value(tech_name_);
+    // A later choice stands: its own read decides.
+    if (tech_dropdown_.value() == tech_name)
+        tech_dropdown_.set_value(tech_name_);
     if (!has_grid())
         set_message(t("db_error"));
 }

@@ -38,7 +38,7 @@ signals:
 private:
     void list_technicians(const QStringList& names);
     void change_tab(const QString& tech_name);
-    void show_read_failure(const ui::Failure& failure);
+    void show_read_failure(const QString& tech_name, const ui::Failure& failure);
     void set_message(const QString& message);
     ui::SaveModel::Write collect() const;
 

@@ -11,6 +11,6 @@ QtObject {
 
     readonly property FontLoader regular_face: FontLoader { source: "qrc:/labrevo/DejaVuSans.ttf" }
     readonly property FontLoader bold_face: FontLoader { source: "qrc:/labrevo/DejaVuSans-Bold.ttf" }
-    readonly property FontLoader monospace_face: FontLoader { source: "qrc:/labrevo/DejaVuSansMono-Bold.ttf" }
+    readonly property FontLoader monospace_face: FontLoader { source: "qrc:/labrevo/DejaVuSansMono.ttf" }
     readonly property FontLoader icon_face: FontLoader { source: "qrc:/labrevo/MaterialIcons-Regular.ttf" }
 }

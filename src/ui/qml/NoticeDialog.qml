@@ -20,6 +20,7 @@ Dialog {
 
     title: root.model.title
     title_color: Colors.named(root.model.title_color, Colors.text)
+    title_bold: root.model.title_bold
     icon_name: root.model.icon
     icon_color: Colors.named(root.model.icon_color, Colors.muted_text)
     content_width: root.model.width

@@ -99,6 +99,13 @@ TEST(Payout, IsWorkedOutFromStoredJobsOrElseFromTheTechnicianText)
 TEST(Payout, DoesNotPayAPercentageInPlaceOfAnUnreadablePrice)
 {
     EXPECT_THROW(payout_of_a({delivered(1, 1000, "A (Crown x2 @1.2.3)")}, {}, 10), platform::Error);
+    EXPECT_THROW(payout_of_a({delivered(1, 1000, "B (Model x1) + A (Crown x2 @1.2.3)")}, {}, 10),
+                 platform::Error);
+
+    // Another technician's faulty price does not hold up this one's pay.
+    const records::Payout payout =
+        payout_of_a({delivered(1, 1000, "A (Crown x1) + B (Model x1 @1.2.3)")}, {}, 10);
+    EXPECT_EQ(payout.amount, 100);
 }
 
 } // namespace

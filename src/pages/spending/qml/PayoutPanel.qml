@@ -17,6 +17,7 @@ FoldingPanel {
 
     PeriodPicker {
         objectName: "payout_period"
+        spacing: 2
         Layout.fillWidth: false
         period: root.model.period
     }

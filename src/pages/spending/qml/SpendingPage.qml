@@ -38,6 +38,7 @@ PageFrame {
         }
         PeriodPicker {
             objectName: "table_period"
+            spacing: 2
             Layout.fillWidth: false
             period: root.model.outlays.period
         }
