@@ -161,12 +161,15 @@ QStringList Driver::texts(const QString& path)
 
 QString Driver::snack()
 {
-    return page_.window().findChild<QObject*>("snack_bar")->property("text").toString();
+    // The window makes its snack bar only for the first message.
+    const auto* snack_bar = page_.window().findChild<QObject*>("snack_bar");
+    return snack_bar ? snack_bar->property("text").toString() : QString();
 }
 
 QColor Driver::snack_color()
 {
-    return page_.window().findChild<QObject*>("snack_bar")->property("color").value<QColor>();
+    const auto* snack_bar = page_.window().findChild<QObject*>("snack_bar");
+    return snack_bar ? snack_bar->property("color").value<QColor>() : QColor();
 }
 
 QPoint Driver::reach(QQuickItem& item)

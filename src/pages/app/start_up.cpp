@@ -8,15 +8,25 @@
 #include "herald/herald.h"
 #include "strongbox/backups.h"
 
+#include <QQuickWindow>
 #include <QTimer>
 
+#include <utility>
+
 namespace app {
+namespace {
+
+constexpr std::chrono::milliseconds kWaitForFirstFrame{500};
+
+} // namespace
 
 void StartUp::run(ui::Page& page, std::chrono::milliseconds pause)
 {
-    // From the event loop, so that the window is on screen first.
+    // Reading the profile and building the loader take longer than the empty window, so they wait for it to
+    // be drawn; a window that is not drawn, such as a minimised one, does not hold them up for long.
     auto* start_up = new StartUp(page, pause);
-    QTimer::singleShot(0, start_up, &StartUp::show_loader);
+    connect(&page.window(), &QQuickWindow::frameSwapped, start_up, &StartUp::begin, Qt::QueuedConnection);
+    QTimer::singleShot(kWaitForFirstFrame, start_up, &StartUp::begin);
 }
 
 StartUp::StartUp(ui::Page& page, std::chrono::milliseconds pause)
@@ -24,6 +34,14 @@ StartUp::StartUp(ui::Page& page, std::chrono::milliseconds pause)
     , page_(page)
     , pause_(pause)
 {
+}
+
+void StartUp::begin()
+{
+    if (std::exchange(has_begun_, true))
+        return;
+    disconnect(&page_.window(), nullptr, this, nullptr);
+    show_loader();
 }
 
 void StartUp::show_loader()

@@ -17,6 +17,8 @@ private:
 
     StartUp(ui::Page& page, std::chrono::milliseconds pause);
 
+    /// Once the empty window is on screen, or has had its time to get there.
+    void begin();
     void show_loader();
     void prepare_history();
     void back_up();
@@ -29,6 +31,7 @@ private:
 
     ui::Page& page_;
     std::chrono::milliseconds pause_;
+    bool has_begun_ = false;
     LoaderModel* loader_ = nullptr;
     std::optional<herald::ReleaseRequest> release_request_; ///< Runs while the loader shows.
     std::optional<ui::Failure> failure_;

@@ -13,7 +13,8 @@ Window {
     signal backRequested
 
     function show_snack(text: string, color_name: string, duration: int): void {
-        snack_bar.show(text, color_name, duration);
+        snack_place.active = true;
+        (snack_place.item as SnackBar).show(text, color_name, duration);
     }
 
     width: 1366
@@ -41,12 +42,16 @@ Window {
         anchors.fill: parent
     }
 
-    SnackBar {
-        id: snack_bar
+    // Made when first needed: the window shows the sooner, before any text or font is loaded.
+    Loader {
+        id: snack_place
         parent: root.T.Overlay.overlay
-        y: root.height - snack_bar.height
+        y: root.height - snack_place.height
         z: 1000
         width: root.width
+        active: false
+
+        sourceComponent: SnackBar {}
     }
 
     Shortcut {
