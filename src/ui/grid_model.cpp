@@ -1,6 +1,7 @@
 #include "ui/grid_model.h"
 
 #include "platform/error.h"
+#include "platform/keyboard.h"
 #include "ui/grid_text.h"
 
 #include <QClipboard>
@@ -81,12 +82,14 @@ void GridModel::add_new_row()
     rows_.append({Row()});
 }
 
-bool GridModel::is_paste_key(int key, int modifiers) const
+bool GridModel::is_paste_key(int key, int modifiers, quint32 native_scan_code) const
 {
     const QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
     const bool is_command = press.modifiers().testAnyFlags(Qt::ControlModifier | Qt::MetaModifier);
     return press.matches(QKeySequence::Paste)
-           || (is_command && (key == Qt::Key_V || key == kCyrillicPasteKey));
+           || (is_command
+               && (key == Qt::Key_V || key == kCyrillicPasteKey
+                   || platform::is_key_v_position(native_scan_code)));
 }
 
 bool GridModel::handle_paste(int row, int column)

@@ -36,7 +36,7 @@ public:
     Q_INVOKABLE void set_text(int row, int column, const QString& text);
     Q_INVOKABLE void add_new_row();
 
-    Q_INVOKABLE bool is_paste_key(int key, int modifiers) const;
+    Q_INVOKABLE bool is_paste_key(int key, int modifiers, quint32 native_scan_code) const;
 
     /// Spreads a block copied from a spreadsheet from a name cell downwards. False when this is no such
     /// paste.

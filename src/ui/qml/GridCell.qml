@@ -36,7 +36,7 @@ TableCell {
         onTextEdited: root.grid.set_text(root.row, root.index, input.text)
 
         Keys.onPressed: event => {
-            event.accepted = root.grid.is_paste_key(event.key, event.modifiers);
+            event.accepted = root.grid.is_paste_key(event.key, event.modifiers, event.nativeScanCode);
             if (event.accepted && !root.grid.handle_paste(root.row, root.index))
                 input.paste();
         }

@@ -47,13 +47,13 @@ QStringList Editor::row_texts(int row)
     return driver.texts(QString("data_table/row[%1]").arg(row));
 }
 
-void Editor::paste(const QString& path, const QString& clipboard, Qt::Key key)
+void Editor::paste(const QString& path, const QString& clipboard, Qt::Key key, quint32 native_scan_code)
 {
     QGuiApplication::clipboard()->setText(clipboard);
     driver.click(path);
 
     // Sent by hand: QTest knows the keys of Latin layouts only.
-    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, native_scan_code, 0, 0);
     QCoreApplication::sendEvent(&page.window(), &press);
     driver.settle();
 }

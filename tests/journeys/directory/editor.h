@@ -20,7 +20,8 @@ protected:
     /// The path of a field of the grid, by its place among the rows that have been made.
     static QString cell(int row, int column);
     QStringList row_texts(int row);
-    void paste(const QString& path, const QString& clipboard, Qt::Key key = Qt::Key_V);
+    void paste(const QString& path, const QString& clipboard, Qt::Key key = Qt::Key_V,
+               quint32 native_scan_code = 0);
 
     /// Keeps the writes to the directory waiting for as long as the result lives.
     [[nodiscard]] static std::unique_lock<std::mutex> hold_writes();

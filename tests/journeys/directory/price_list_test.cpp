@@ -50,7 +50,10 @@ TEST_F(PriceList, OnlyABlockInANameCellIsSpread)
     open_clinic("Smile Clinic");
     paste(cell(3, 0), "Veneer", Qt::Key(u'М'));
     paste(cell(3, 2), "Kyiv\t1");
+    // In a Greek layout the V key gives omega.
+    paste(cell(2, 0), "Glaze\t90", Qt::Key(u'ω'), 55);
 
+    EXPECT_THAT(row_texts(2), ElementsAre("2", "Glaze", "90", "1 Main St"));
     EXPECT_THAT(row_texts(3), ElementsAre("3", "Veneer", "Kyiv\t1"));
 }
 
