@@ -6,8 +6,11 @@
 
 namespace ui {
 
-/// Writes PDF documents in the background and shows them in the system's viewer, for as long as it lives.
+/// Writes PDF documents in the background and shows them in the system's viewer. The window keeps one, so a
+/// document still opens after the user has left the page that asked for it.
 class DocumentOpener : public QObject {
+    Q_OBJECT
+
 public:
     explicit DocumentOpener(Page& page)
         : page_(page)

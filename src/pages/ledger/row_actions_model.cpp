@@ -13,6 +13,7 @@ RowActionsModel::RowActionsModel(ui::Page& page, InvoiceTableModel& table, Invoi
     : ViewModel(page)
     , table_(table)
     , mailer_(mailer)
+    , documents_(page.kept<ui::DocumentOpener>())
 {
     connect(&mailer_, &InvoiceMailer::sent, this, [this](InvoiceId id) {
         table_.set_flag(id, &StoredInvoice::is_sent, true);

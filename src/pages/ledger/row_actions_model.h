@@ -35,7 +35,7 @@ private:
 
     InvoiceTableModel& table_;
     InvoiceMailer& mailer_;
-    ui::DocumentOpener documents_{page_};
+    ui::DocumentOpener& documents_;
 };
 
 } // namespace ledger

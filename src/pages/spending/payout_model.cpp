@@ -16,6 +16,7 @@ constexpr int kDefaultPercent = 10;
 PayoutModel::PayoutModel(ui::Page& page, const QStringList& technicians)
     : PanelModel(page)
     , period_(page, kPickerTag)
+    , sheets_(page.kept<ui::DocumentOpener>())
 {
     technician_.set_keys(technicians.isEmpty() ? QStringList{records::kNotNamed} : technicians);
     connect(&technician_, &ui::ChoiceModel::picked, this, &PayoutModel::calculate_technician_sum);
@@ -81,7 +82,7 @@ void PayoutModel::open_details(const Calculation& calculation)
 
 void PayoutModel::generate_internal_invoice_action(const records::StoredInvoice& invoice)
 {
-    sheets_.open(invoice.invoice_num, [invoice] {
+    sheets_.open("Internal_" + invoice.invoice_num, [invoice] {
         try {
             return typesetter::write_stored_technician_sheet(invoice).path;
         } catch (const typesetter::InvoiceUnreadable& error) {

@@ -54,7 +54,7 @@ private:
     QString salary_text_;
     std::optional<double> chosen_percent_;
     std::optional<Calculation> calculation_;
-    ui::DocumentOpener sheets_{page_};
+    ui::DocumentOpener& sheets_;
 
     /// The context of the read under way. Replacing it drops that read's result.
     std::unique_ptr<QObject> reading_;

@@ -1,3 +1,4 @@
+#include "database/connection.h"
 #include "history.h"
 #include "support/pdf.h"
 #include "support/sql.h"
@@ -165,6 +166,21 @@ TEST_F(History, OpensTheInvoiceTheSheetAndTheReportOncePerDoubleClick)
     EXPECT_THAT(support::pdf_text(opened[0]), AllOf(HasSubstr("JOHN DOE"), HasSubstr("340.00")));
     EXPECT_THAT(support::pdf_text(opened[1]), AllOf(HasSubstr("Casting"), Not(HasSubstr("340"))));
     EXPECT_THAT(support::pdf_text(opened[2]), AllOf(HasSubstr("Mary Smith"), Not(HasSubstr("Rita Due"))));
+}
+
+TEST_F(History, ADocumentOpensAlsoWhenTheUserHasLeftMeanwhile)
+{
+    open_history();
+    {
+        const auto held = database::lock_database(config::paths().DB_HISTORY_PATH);
+        driver.click_without_waiting("view_btn");
+        driver.click_without_waiting("internal_btn");
+        driver.click_without_waiting("back_btn");
+        ASSERT_FALSE(driver.shows("history_table"));
+    }
+    driver.wait_until("both documents to open", [this] { return lab.opened().size() == 2; });
+    EXPECT_THAT(lab.opened(), ElementsAre(lab.path("Temp/Invoice_260305090000.pdf"),
+                                          lab.path("Temp/Invoice_Internal_260305090000.pdf")));
 }
 
 TEST_F(History, ADocumentThatFailsIsReportedAndNotOpened)
