@@ -13,6 +13,13 @@ namespace {
 
 constexpr auto kShareSeparator = " + ";
 
+/// "Anna (Milling x2 @150.0)": the name, the process, the quantity and the price, which may be missing.
+const QRegularExpression& share_pattern()
+{
+    static const QRegularExpression share(R"(^(.*?)\s*\((.*?)\s*x(\d+)(?:\s*@([\d\.]+))?\)$)");
+    return share;
+}
+
 } // namespace
 
 int DistributionRow::quantity() const
@@ -64,10 +71,9 @@ Distribution parse_technician_text(const QString& text, BareName bare_name)
     if (const QString whole = text.trimmed(); whole.isEmpty() || whole == kNotNamed)
         return {};
 
-    static const QRegularExpression share(R"(^(.*?)\s*\((.*?)\s*x(\d+)(?:\s*@([\d\.]+))?\)$)");
     Distribution rows;
     for (const QString& piece : text.split(kShareSeparator)) {
-        if (const auto match = share.match(piece.trimmed()); match.hasMatch()) {
+        if (const auto match = share_pattern().match(piece.trimmed()); match.hasMatch()) {
             rows.append({match.captured(1).trimmed(), match.captured(2).trimmed(), match.captured(3),
                          parse_number(match.captured(4)).value_or(0)});
         } else if (bare_name == BareName::WholeInvoice) {
@@ -75,6 +81,18 @@ Distribution parse_technician_text(const QString& text, BareName bare_name)
         }
     }
     return rows;
+}
+
+bool names_unreadable_price(const QString& text, const QString& technician)
+{
+    for (const QString& piece : text.split(kShareSeparator)) {
+        const auto match = share_pattern().match(piece.trimmed());
+        if (match.hasMatch() && match.captured(1).trimmed() == technician && !match.captured(4).isEmpty()
+            && !parse_number(match.captured(4))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace records

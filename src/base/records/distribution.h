@@ -41,4 +41,8 @@ enum class BareName { WholeInvoice, Skip };
 /// The shares that a technician text names; none for empty text or "N/A".
 Distribution parse_technician_text(const QString& text, BareName bare_name = BareName::WholeInvoice);
 
+/// Whether a share of `technician` in a technician text has a price that is no number, which the shares
+/// above read as none.
+bool names_unreadable_price(const QString& text, const QString& technician);
+
 } // namespace records

@@ -4,7 +4,6 @@
 #include "records/numbers.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace spending {
@@ -17,15 +16,8 @@ using records::TechnicianJob;
 /// technician's own shares count: another's faulty price is no reason to hold up this payout.
 void refuse_unreadable_price(const StoredInvoice& invoice, const QString& technician)
 {
-    static const QRegularExpression priced_share(R"(^(.*?)\s*\(.*@([\d.]+)\)$)");
-    for (const QString& share : invoice.technician.split(" + ")) {
-        const auto match = priced_share.match(share.trimmed());
-        if (match.hasMatch() && match.captured(1).trimmed() == technician
-            && !records::parse_number(match.captured(2))) {
-            throw platform::Error("A technician's price on invoice " + invoice.invoice_num
-                                  + " is not a number");
-        }
-    }
+    if (records::names_unreadable_price(invoice.technician, technician))
+        throw platform::Error("A technician's price on invoice " + invoice.invoice_num + " is not a number");
 }
 
 QList<TechnicianJob> jobs_from_text(const StoredInvoice& invoice, const QString& technician,
