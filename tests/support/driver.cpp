@@ -159,17 +159,21 @@ QStringList Driver::texts(const QString& path)
     return found;
 }
 
-QString Driver::snack()
+QVariant Driver::snack_property(const char* name)
 {
     // The window makes its snack bar only for the first message.
     const auto* snack_bar = page_.window().findChild<QObject*>("snack_bar");
-    return snack_bar ? snack_bar->property("text").toString() : QString();
+    return snack_bar ? snack_bar->property(name) : QVariant();
+}
+
+QString Driver::snack()
+{
+    return snack_property("text").toString();
 }
 
 QColor Driver::snack_color()
 {
-    const auto* snack_bar = page_.window().findChild<QObject*>("snack_bar");
-    return snack_bar ? snack_bar->property("color").value<QColor>() : QColor();
+    return snack_property("color").value<QColor>();
 }
 
 QPoint Driver::reach(QQuickItem& item)

@@ -77,6 +77,7 @@ public:
     void wait_until(const QString& what, const std::function<bool()>& condition);
 
 private:
+    QVariant snack_property(const char* name);
     QList<QQuickItem*> matches(const QString& path);
     void wait_for_frame();
     void wait_for_dialogs();

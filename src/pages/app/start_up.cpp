@@ -11,8 +11,6 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-#include <utility>
-
 namespace app {
 namespace {
 
@@ -38,7 +36,7 @@ StartUp::StartUp(ui::Page& page, std::chrono::milliseconds pause)
 
 void StartUp::begin()
 {
-    if (std::exchange(has_begun_, true))
+    if (loader_)
         return;
     disconnect(&page_.window(), nullptr, this, nullptr);
     show_loader();

@@ -31,7 +31,6 @@ private:
 
     ui::Page& page_;
     std::chrono::milliseconds pause_;
-    bool has_begun_ = false;
     LoaderModel* loader_ = nullptr;
     std::optional<herald::ReleaseRequest> release_request_; ///< Runs while the loader shows.
     std::optional<ui::Failure> failure_;

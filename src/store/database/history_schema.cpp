@@ -133,18 +133,19 @@ void take_back_stranded_rows(Connection& db, const QString& table, const ColumnD
 
     const QStringList old_columns = columns_of(db, old_table);
     const QStringList new_columns = columns_of(db, table);
-    QStringList same_row{"1"};
+    QStringList shared{"1"};
     for (const QString& column : new_columns) {
         if (contains_identifier(old_columns, column))
-            same_row << "t." + quoted(column) + " IS o." + quoted(column);
+            shared << "t." + quoted(column) + " IS o." + quoted(column);
     }
+    const QString same_row = shared.join(" AND ");
     make_cascading_beside(db, table, old_table, columns);
 
     // A row that was there already gets back the values of the columns that the new table lacked.
     for (const QString& column : old_columns) {
         if (!contains_identifier(new_columns, column)) {
             db.run("UPDATE " + table + " AS t SET " + quoted(column) + " = (SELECT o." + quoted(column)
-                   + " FROM " + old_table + " AS o WHERE " + same_row.join(" AND ") + " LIMIT 1)");
+                   + " FROM " + old_table + " AS o WHERE " + same_row + " LIMIT 1)");
         }
     }
 
@@ -154,7 +155,7 @@ void take_back_stranded_rows(Connection& db, const QString& table, const ColumnD
     const QString rest = quoted_list(without_id);
     db.run("CREATE TEMP TABLE stranded AS SELECT o.*, o.id IN (SELECT id FROM " + table
            + ") AS id_taken FROM " + old_table + " AS o WHERE NOT EXISTS (SELECT 1 FROM " + table
-           + " AS t WHERE " + same_row.join(" AND ") + ')');
+           + " AS t WHERE " + same_row + ')');
     db.run("INSERT INTO " + table + " (" + all + ") SELECT " + all + " FROM stranded WHERE NOT id_taken");
     db.run("INSERT INTO " + table + " (" + rest + ") SELECT " + rest
            + " FROM stranded WHERE id_taken ORDER BY id");
