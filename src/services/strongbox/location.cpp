@@ -19,11 +19,22 @@ SettingsFile backup_settings()
     return SettingsFile(config::paths().SETTINGS_FILE);
 }
 
+/// The stored folder as it is used: a relative one lies in the base folder, and "." and ".." are taken away
+/// by name, so that whether it exists does not depend on the folders that they pass through.
+QString chosen_folder()
+{
+    const QString chosen = backup_settings().text(kPathKey);
+    if (chosen.isEmpty())
+        return {};
+    return QDir::cleanPath(
+        QDir(config::paths().BASE_DIR).absoluteFilePath(QDir::fromNativeSeparators(chosen)));
+}
+
 } // namespace
 
 QString get_backup_path()
 {
-    if (const QString chosen = backup_settings().text(kPathKey); QFileInfo(chosen).isDir())
+    if (const QString chosen = chosen_folder(); QFileInfo(chosen).isDir())
         return chosen;
 
     const QString& folder = config::paths().BACKUP_DIR;

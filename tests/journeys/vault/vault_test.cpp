@@ -1,5 +1,6 @@
 #include "database/connection.h"
 #include "platform/files.h"
+#include "program/program.h"
 #include "strongbox/backups.h"
 #include "strongbox/location.h"
 #include "support/journey.h"
@@ -304,5 +305,54 @@ TEST_F(Vault, ABackupThatIsNoDatabaseChangesNothing)
     EXPECT_EQ(driver.text("dd_history"), kTodaysHistory);
     EXPECT_EQ(invoices(), 2);
 }
+
+/// A settings file that once stopped the program or lost a member, the folder that it gives, and what it
+/// holds once a folder on the drive has been chosen.
+struct OldSettings {
+    QByteArray content;
+    const char* folder;
+    QString chosen;
+};
+
+void PrintTo(const OldSettings& settings, std::ostream* out)
+{
+    *out << settings.content.toStdString();
+}
+
+class StartedWithSettings : public Vault, public testing::WithParamInterface<OldSettings> {};
+
+TEST_P(StartedWithSettings, ReachesTheInvoicePageAndThenAChoiceKeepsTheOtherMembers)
+{
+    QDir().mkdir(lab.scratch("outside"));
+    platform::write_file(config::paths().SETTINGS_FILE, GetParam().content);
+    mount_drive();
+    support::start_program(page, driver);
+    EXPECT_TRUE(page.window().isVisible());
+
+    driver.click("lbl_backup");
+    const QString folder = lab.scratch(GetParam().folder);
+    expect_location("local", folder);
+    EXPECT_EQ(QDir(folder).entryList({"Backup_*"}, QDir::Files).size(), 2) << "the day's backups go there";
+
+    driver.click("cloud");
+    pick_cloud_folder();
+    expect_location("cloud", cloud_folder);
+    const QString stored_folder =
+        '"' + lab.scratch("drive/") + R"(\u041c\u0456\u0439 \u0434\u0438\u0441\u043a #1 100%")";
+    EXPECT_EQ(platform::read_file(config::paths().SETTINGS_FILE),
+              QString(GetParam().chosen).replace("<folder>", stored_folder));
+    EXPECT_EQ(strongbox::get_backup_path(), cloud_folder);
+    EXPECT_EQ(strongbox::get_backup_mode(), BackupMode::Cloud);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vault, StartedWithSettings,
+    testing::Values(
+        OldSettings{"{\":\\\n\":\"\"}", "lab/Backups", R"({"backup_path": <folder>, "mode": "cloud"})"},
+        OldSettings{"{\"\":\"\\\n\"}", "lab/Backups", R"({"backup_path": <folder>, "mode": "cloud"})"},
+        OldSettings{"{\"note\": \"caf\xE9\", \"mode\": \"local\"}", "lab/Backups",
+                    R"({"note": "caf\ufffd", "mode": "cloud", "backup_path": <folder>})"},
+        OldSettings{R"({"backup_path": "../outside", "n": 1})", "outside",
+                    R"({"backup_path": <folder>, "n": 1, "mode": "cloud"})"}));
 
 } // namespace

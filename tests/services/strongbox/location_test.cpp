@@ -34,12 +34,45 @@ TEST(BackupLocation, IsTheChosenFolderOnlyWhileThatIsAFolder)
     EXPECT_EQ(strongbox::get_backup_mode(), BackupMode::Cloud);
 }
 
+TEST(BackupLocation, ARelativeFolderLiesInTheBaseFolderWhereverTheProgramRuns)
+{
+    const support::Lab lab;
+    QDir().mkdir(lab.scratch("outside"));
+    QDir().mkdir(lab.path("Мій"));
+    const QString started_in = QDir::currentPath();
+    QDir::setCurrent(lab.path("Мій"));
+
+    for (const QString stored : {"../outside", "Backups/../../outside", "Мій/./../../outside/", "./Мій"}) {
+        SCOPED_TRACE(stored.toStdString());
+        const QString expected = stored.endsWith("Мій") ? lab.path("Мій") : lab.scratch("outside");
+        QDir(lab.path("Backups")).removeRecursively();
+        strongbox::set_backup_path(stored);
+        EXPECT_EQ(strongbox::get_backup_path(), expected);
+        QDir().mkdir(lab.path("Backups"));
+        EXPECT_EQ(strongbox::get_backup_path(), expected);
+    }
+    strongbox::set_backup_path("../nowhere");
+    EXPECT_EQ(strongbox::get_backup_path(), lab.path("Backups"));
+    QDir::setCurrent(started_in);
+}
+
 TEST(BackupLocation, UnusableSettingsCountAsNoneAndAreRewritten)
 {
     const support::Lab lab;
-    for (const char* content :
-         {"", R"({"mode": "cloud")", R"(["cloud"])", "7", "{}", "\xEF\xBB\xBF{\"mode\": \"cloud\", \"a\": 1}",
-          R"({"backup_path": ["/"], "mode": null})"}) {
+    for (const char* content : {
+             "",
+             R"({"mode": "cloud")",
+             "{}",
+             "\xEF\xBB\xBF{\"mode\": \"cloud\", \"a\": 1}",
+             R"({"backup_path": ["/"], "mode": null})",
+             // A backslash before a line break is no escape of standard JSON.
+             "{\":\\\n\":\"\"}",
+             "{\"\":\"\\\n\"}",
+             "{\"mode\": \"cloud\", \"a\": \"\x01\"}",
+             R"({"mode": "cloud", "a": 1e400})",
+             R"({"mode": "cloud", "a": 1} {})",
+             R"({"mode": "cloud", "a": NaN})",
+         }) {
         SCOPED_TRACE(content);
         platform::write_file(config::paths().SETTINGS_FILE, content);
         EXPECT_EQ(strongbox::get_backup_path(), lab.path("Backups"));
@@ -47,6 +80,20 @@ TEST(BackupLocation, UnusableSettingsCountAsNoneAndAreRewritten)
 
         strongbox::set_backup_path("/x");
         EXPECT_EQ(stored_settings(), R"({"backup_path": "/x", "mode": "local"})");
+    }
+}
+
+TEST(BackupLocation, SettingsThatAreNoObjectAreNeverOverwritten)
+{
+    const support::Lab lab;
+    for (const char* content : {R"(["cloud"])", "7", R"( "/x" )", "null"}) {
+        SCOPED_TRACE(content);
+        platform::write_file(config::paths().SETTINGS_FILE, content);
+        EXPECT_EQ(strongbox::get_backup_path(), lab.path("Backups"));
+        EXPECT_EQ(strongbox::get_backup_mode(), BackupMode::Local);
+
+        EXPECT_THROW(strongbox::set_backup_path("/x"), platform::Error);
+        EXPECT_EQ(stored_settings(), content);
     }
 }
 
@@ -66,6 +113,39 @@ TEST(BackupLocation, AChoiceKeepsTheOtherSettingsAndAFailedOneKeepsAll)
         EXPECT_THROW(strongbox::set_backup_path("/other"), platform::Error);
     }
     EXPECT_EQ(stored_settings(), expected);
+}
+
+TEST(BackupLocation, AChoiceKeepsEveryValueWhateverItsBytes)
+{
+    const support::Lab lab;
+    const std::pair<QByteArray, QString> cases[]{
+        // Bytes that are no UTF-8, and halves of UTF-16 pairs alone, are marked but never lose their value.
+        {"{\"a\": \"x\xFFy\xC3\", \"\xE2\x82\": 1}", R"({"a": "x\ufffdy\ufffd", "\ufffd\ufffd": 1)"},
+        {R"({"a": "\udc80\ud800x\uD83D\uDE00\ud83d", "b": "\\udc80"})",
+         R"({"a": "\ufffd\ufffdx\ud83d\ude00\ufffd", "b": "\\udc80")"},
+        {R"({"a":"\u0000\"\\\/\b\f\n\r\t\u007f"})", R"({"a": "\u0000\"\\/\b\f\n\r\t\u007f")"},
+        // A key given twice keeps its first place and its last value.
+        {R"({"a": 1, "b": 2, "a": [3], "mode": 0, "mode": 1})", R"({"a": [3], "b": 2, "mode": "cloud")"},
+        {R"({"n": [123456789012345678901234567890, 1E5, -0.0, -0, 1.50, -9223372036854775808, true, null]})",
+         R"({"n": [123456789012345678901234567890, 1E5, -0.0, 0, 1.50, -9223372036854775808, true, null])"},
+        {" {\"z\" :\t{ \"a\" :[ 1 ,{ \"b\":[ ] }, \"c\" ] ,\"d\":{}, \"e\": [{}, []] }\r\n} ",
+         R"({"z": {"a": [1, {"b": []}, "c"], "d": {}, "e": [{}, []]})"},
+        {"{\"deep\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + '}',
+         "{\"deep\": " + QByteArray(100000, '[') + QByteArray(100000, ']')},
+    };
+    for (const auto& [content, kept] : cases) {
+        SCOPED_TRACE(content.left(100).toStdString());
+        platform::write_file(config::paths().SETTINGS_FILE, content);
+        strongbox::set_backup_path("/x", BackupMode::Cloud);
+
+        const QString stored = stored_settings();
+        EXPECT_EQ(stored.left(kept.size()), kept);
+        EXPECT_EQ(stored.mid(kept.size()).replace(R"(, "mode": "cloud")", ""), R"(, "backup_path": "/x"})");
+        EXPECT_EQ(strongbox::get_backup_mode(), BackupMode::Cloud);
+
+        strongbox::set_backup_path("/x", BackupMode::Cloud);
+        EXPECT_EQ(stored_settings(), stored) << "what is written reads back the same";
+    }
 }
 
 TEST(BackupLocation, TheCloudCountsAsInstalledWithItsDriveOrItsClient)
