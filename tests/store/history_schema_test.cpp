@@ -79,6 +79,34 @@ TEST(HistorySchema, TakesBackTheRowsThatAnInterruptedRebuildLeftBehind)
     EXPECT_THAT(history_sql("SELECT id FROM technician_jobs"), ElementsAre("11"));
 }
 
+TEST(HistorySchema, TakesAColumnTypeOfAnOldFileIntoSqlOnlyAsAPlainName)
+{
+    const support::Lab lab;
+    make_old_history();
+    constexpr auto hostile = "'TEXT); DROP TABLE invoices; --'";
+    history_sql(QString("ALTER TABLE technician_jobs ADD COLUMN h %1").arg(hostile));
+    history_sql(QString("CREATE TABLE invoice_items_old (id INTEGER PRIMARY KEY, invoice_id INTEGER, a %1, "
+                        "b 'TEXT PRIMARY KEY', c 'INT AS (1)', d 'TEXT DEFAULT(5)', e UNSIGNED  BIG INT, "
+                        "f VARCHAR( 20 , -3.5 ), g 'ТЕКСТ', k 'REAL) --')")
+                    .arg(hostile));
+    history_sql("INSERT INTO invoice_items_old VALUES (5, 1, 'a1', 'b1', 'c1', NULL, 7, 'f1', x'00ff', '1')");
+
+    daybook::init_daybook();
+    daybook::init_daybook();
+    EXPECT_THAT(
+        history_sql(
+            "SELECT name || ':' || type FROM pragma_table_info('invoice_items') WHERE name GLOB '[a-k]'"),
+        ElementsAre("a:", "b:", "c:", "d:", "e:UNSIGNED  BIG INT", "f:VARCHAR( 20 , -3.5 )", "g:", "k:"));
+    EXPECT_THAT(
+        history_sql("SELECT id, work_type, a, b, c, d, e, f, hex(g), typeof(k) FROM invoice_items"),
+        ElementsAre("1|Crown|NULL|NULL|NULL|NULL|NULL|NULL||null", "5|NULL|a1|b1|c1|NULL|7|f1|00FF|real"));
+    EXPECT_THAT(history_sql("SELECT id, h FROM technician_jobs"), ElementsAre("4|NULL", "9|NULL"));
+    EXPECT_THAT(history_sql("SELECT type FROM pragma_table_info('technician_jobs') WHERE name = 'h'"),
+                ElementsAre(""));
+    EXPECT_EQ(daybook::get_filtered_history().value(0).patient, "Pat");
+    EXPECT_THAT(history_sql("SELECT name FROM sqlite_master WHERE name LIKE '%old'"), ElementsAre());
+}
+
 TEST(HistorySchema, StaysAsItWasWhenTheUpgradeFails)
 {
     const support::Lab lab;

@@ -98,7 +98,7 @@ void make_cascading_beside(Connection& db, const QString& table, const QString& 
     // A column that this version does not know keeps its values too.
     add_missing_columns(
         db, table, db.list("SELECT name, type FROM pragma_table_info(?)", {old_table}, [](const Row& row) {
-            return ColumnDefinition{row.text(0), row.text(1)};
+            return ColumnDefinition{row.text(0), plain_type(row.text(1))};
         }));
 }
 

@@ -1,5 +1,7 @@
 #include "database/schema.h"
 
+#include <QRegularExpression>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -30,6 +32,25 @@ QString quoted_list(const QStringList& names)
     for (const QString& name : names)
         identifiers << quoted(name);
     return identifiers.join(", ");
+}
+
+QString plain_type(const QString& declared)
+{
+    // Words, then one or two numbers in brackets.
+    static const QRegularExpression plain(
+        R"(^\s*([A-Za-z_]\w*(?:\s+[A-Za-z_]\w*)*)\s*(?:\(\s*[+-]?\d+(?:\.\d+)?\s*(?:,\s*[+-]?\d+(?:\.\d+)?\s*)?\))?\s*$)");
+    static const QRegularExpression space(R"(\s+)");
+
+    const QRegularExpressionMatch match = plain.match(declared);
+    if (!match.hasMatch())
+        return {};
+    // A word such as DEFAULT, AS or PRIMARY would begin a constraint or make the column a generated one.
+    for (const QString& word : match.captured(1).split(space)) {
+        const QByteArray name = word.toLatin1();
+        if (sqlite3_keyword_check(name.constData(), static_cast<int>(name.size())) != 0)
+            return {};
+    }
+    return declared.trimmed();
 }
 
 bool same_identifier(const QString& left, const QString& right)

@@ -13,6 +13,10 @@ QString quoted(const QString& name);
 /// The same for several names, separated by commas.
 QString quoted_list(const QStringList& names);
 
+/// A declared column type, read from a file, in a form that may go into SQL: a plain type name such as
+/// "VARCHAR(20)", else none, which gives the column no affinity and so keeps every value as it is.
+QString plain_type(const QString& declared);
+
 /// Whether SQLite takes two names for the same: it ignores the case of ASCII letters, and of those only.
 bool same_identifier(const QString& left, const QString& right);
 
