@@ -32,7 +32,18 @@ def distribution():
     yield "[]"
 
 
-TARGETS = {"teeth": teeth, "shade": shade, "distribution": distribution}
+def settings_file():
+    yield '{"backup_path": "G:\\\\\\u041c\\u0456\\u0439 \\u0434\\u0438\\u0441\\u043a\\\\Backups", "mode": "cloud"}'
+    yield '{"mode": "local", "backup_path": "../outside", "theme": {"dark": true, "sizes": [1.5, -2, 1E5, null]}}'
+    yield ' {"a" : "\\u00e9\\ud83d\\ude00\\"\\\\\\/\\b\\f\\n\\r\\t", "a": [], "b": {"c": {}}} '
+    yield '{"n": [123456789012345678901234567890, 18446744073709551615, -9223372036854775808, -0.0, 1e-7]}'
+    yield b'{"note": "caf\xe9", "\xd0\x9c\xd1\x96\xd0\xb9": "\\udc80"}'
+    yield '{":\\\n":""}'
+    yield '["cloud"]'
+    yield ""
+
+
+TARGETS = {"teeth": teeth, "shade": shade, "distribution": distribution, "settings_file": settings_file}
 
 
 def main(directory):

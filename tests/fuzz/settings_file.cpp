@@ -1,0 +1,99 @@
+// The backup settings file: a folder is chosen, the file saved and read back. Every other member is kept with
+// its value, as QJsonDocument reads the file, and in its place; the file is ASCII on one line and reads back
+// the same.
+#include "fuzz.h"
+
+#include "platform/error.h"
+#include "platform/files.h"
+#include "strongbox/settings_file.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace {
+
+const QString kFolder = QStringLiteral("G:\\Мій диск\\\"😀\" \x01");
+
+/// The members' keys in their order, as a parser that keeps it reads them; none for anything else.
+std::optional<QStringList> keys_in_order(const QByteArray& json)
+{
+    const auto parsed = nlohmann::ordered_json::parse(json.toStdString(), nullptr, false);
+    if (!parsed.is_object())
+        return std::nullopt;
+    QStringList keys;
+    for (const auto& [key, value] : parsed.items())
+        keys << QString::fromStdString(key);
+    return keys;
+}
+
+QString choose_folder(const QString& path)
+{
+    strongbox::SettingsFile settings(path);
+    settings.set_text("backup_path", kFolder);
+    settings.set_text("mode", "cloud");
+    settings.save();
+    return platform::read_file(path);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // In memory where Linux offers it, since every input is written and saved twice.
+    static const QTemporaryDir folder(QDir("/dev/shm").exists()
+                                          ? "/dev/shm/settings_file-XXXXXX"
+                                          : QDir::temp().filePath("settings_file-XXXXXX"));
+    const QString path = folder.filePath("backup_settings.json");
+    const QByteArray content(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    platform::write_file(path, content);
+
+    // Read as UTF-8 is read, with U+FFFD for what is no UTF-8.
+    const QByteArray as_text = QString::fromUtf8(content).toUtf8();
+    const QJsonDocument before = QJsonDocument::fromJson(as_text);
+    const bool has_mark = content.startsWith("\xEF\xBB\xBF");
+    const bool standard = !has_mark && nlohmann::json::accept(as_text.toStdString());
+
+    QString written;
+    try {
+        written = choose_folder(path);
+    } catch (const platform::Error&) {
+        if (before.isObject() || (standard && nlohmann::json::parse(as_text.toStdString()).is_object()))
+            fuzz::fail("only a file that holds JSON that is no object is refused");
+        if (platform::read_file(path) != content)
+            fuzz::fail("a refused file is left as it was");
+        return 0;
+    }
+    if (standard && !nlohmann::json::parse(as_text.toStdString()).is_object())
+        fuzz::fail("a file that holds JSON that is no object is refused");
+
+    if (!std::ranges::all_of(written, [](QChar c) { return c >= u' ' && c <= u'~'; }))
+        fuzz::fail("the file is ASCII on one line", written);
+    const QJsonObject after = QJsonDocument::fromJson(written.toUtf8()).object();
+    if (after.value("backup_path") != kFolder || after.value("mode") != "cloud")
+        fuzz::fail("the chosen folder reads back", written);
+    if (choose_folder(path) != written)
+        fuzz::fail("what is written reads back the same", written);
+
+    if (standard && before.isObject()) {
+        QJsonObject expected = before.object();
+        expected.insert("backup_path", kFolder);
+        expected.insert("mode", "cloud");
+        if (after != expected)
+            fuzz::fail("every other member keeps its value", written);
+
+        QStringList keys = keys_in_order(as_text).value();
+        for (const QString key : {"backup_path", "mode"}) {
+            if (!keys.contains(key))
+                keys << key;
+        }
+        if (keys_in_order(written.toUtf8()) != keys)
+            fuzz::fail("every other member keeps its place", written);
+    }
+    return 0;
+}
