@@ -74,12 +74,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (!std::ranges::all_of(written, [](QChar c) { return c >= u' ' && c <= u'~'; }))
         fuzz::fail("the file is ASCII on one line", written);
-    const QJsonObject after = QJsonDocument::fromJson(written.toUtf8()).object();
-    if (after.value("backup_path") != kFolder || after.value("mode") != "cloud")
+    const strongbox::SettingsFile read_back(path);
+    if (read_back.text("backup_path") != kFolder || read_back.text("mode") != "cloud")
         fuzz::fail("the chosen folder reads back", written);
     if (choose_folder(path) != written)
         fuzz::fail("what is written reads back the same", written);
 
+    // QJsonDocument refuses some numbers that JSON allows, such as 1e-400; what it read, it reads again.
+    const QJsonObject after = QJsonDocument::fromJson(written.toUtf8()).object();
+    if (before.isObject() && (after.value("backup_path") != kFolder || after.value("mode") != "cloud"))
+        fuzz::fail("the file reads back as QJsonDocument read it", written);
     if (standard && before.isObject()) {
         QJsonObject expected = before.object();
         expected.insert("backup_path", kFolder);

@@ -126,8 +126,10 @@ TEST(BackupLocation, AChoiceKeepsEveryValueWhateverItsBytes)
         {R"({"a":"\u0000\"\\\/\b\f\n\r\t\u007f"})", R"({"a": "\u0000\"\\/\b\f\n\r\t\u007f")"},
         // A key given twice keeps its first place and its last value.
         {R"({"a": 1, "b": 2, "a": [3], "mode": 0, "mode": 1})", R"({"a": [3], "b": 2, "mode": "cloud")"},
-        {R"({"n": [123456789012345678901234567890, 1E5, -0.0, -0, 1.50, -9223372036854775808, true, null]})",
-         R"({"n": [123456789012345678901234567890, 1E5, -0.0, 0, 1.50, -9223372036854775808, true, null])"},
+        // A number keeps the digits that it was written with, also where a double has too few or none.
+        {R"({"n": [123456789012345678901234567890, 1E5, -0.0, -0, 1.50, -9223372036854775808, 1e-2036854775808]})",
+         R"({"n": [123456789012345678901234567890, 1E5, -0.0, 0, 1.50, -9223372036854775808, 1e-2036854775808])"},
+        {R"({"b": [true, false, null]})", R"({"b": [true, false, null])"},
         {" {\"z\" :\t{ \"a\" :[ 1 ,{ \"b\":[ ] }, \"c\" ] ,\"d\":{}, \"e\": [{}, []] }\r\n} ",
          R"({"z": {"a": [1, {"b": []}, "c"], "d": {}, "e": [{}, []]})"},
         {"{\"deep\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + '}',
