@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QVariantMap>
 
 #include <nlohmann/json.hpp>
 
@@ -85,10 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (before.isObject() && (after.value("backup_path") != kFolder || after.value("mode") != "cloud"))
         fuzz::fail("the file reads back as QJsonDocument read it", written);
     if (standard && before.isObject()) {
-        QJsonObject expected = before.object();
+        // As maps: QJsonObject compares members in its order, which puts a key beyond U+FFFF elsewhere when
+        // it was read as UTF-8 than when it was read from escapes.
+        QVariantMap expected = before.object().toVariantMap();
         expected.insert("backup_path", kFolder);
         expected.insert("mode", "cloud");
-        if (after != expected)
+        if (after.toVariantMap() != expected)
             fuzz::fail("every other member keeps its value", written);
 
         QStringList keys = keys_in_order(as_text).value();

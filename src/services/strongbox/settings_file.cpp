@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QStringDecoder>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,15 @@ namespace {
 
 using Json = nlohmann::json;
 using Member = SettingsFile::Member;
+
+/// UTF-8 as text, with U+FFFD for what is no UTF-8. Unlike `QString::fromUtf8`, it keeps a U+FEFF at the
+/// start.
+QString decoded(QByteArrayView utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(utf8);
+}
 
 /// Gathers the members of the top-level object while the parser reads them, each value in the stored form.
 /// Written out as it is read, the way the records' writer does, so that no depth or size of a value can
@@ -34,7 +44,7 @@ public:
     }
     bool string(Json::string_t& value)
     {
-        const QString text = QString::fromStdString(value);
+        const QString text = decoded(value);
         return scalar(records::json::text(text), text);
     }
     bool binary(Json::binary_t&) { return false; }
@@ -49,11 +59,11 @@ public:
         if (!in_object())
             return true;
         if (containers_.isEmpty()) {
-            key_ = QString::fromStdString(name);
+            key_ = decoded(name);
             value_.clear();
         } else {
             separate(containers_.last());
-            value_ += records::json::text(QString::fromStdString(name)) + ": ";
+            value_ += records::json::text(decoded(name)) + ": ";
         }
         return true;
     }
@@ -159,7 +169,7 @@ std::optional<char16_t> escaped_unit(const QByteArray& json, qsizetype at)
 /// pair that stands alone: the parser would refuse the whole file for either, and its other members with it.
 QByteArray as_unicode(const QByteArray& content)
 {
-    QByteArray json = QString::fromUtf8(content).toUtf8();
+    QByteArray json = decoded(content).toUtf8();
     // Outside a string a backslash is wrong anyway, so escapes can be walked without knowing where strings
     // are.
     for (qsizetype at = json.indexOf('\\'); at >= 0; at = json.indexOf('\\', at)) {

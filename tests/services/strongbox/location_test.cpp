@@ -121,6 +121,9 @@ TEST(BackupLocation, AChoiceKeepsEveryValueWhateverItsBytes)
     const std::pair<QByteArray, QString> cases[]{
         // Bytes that are no UTF-8, and halves of UTF-16 pairs alone, are marked but never lose their value.
         {"{\"a\": \"x\xFFy\xC3\", \"\xE2\x82\": 1}", R"({"a": "x\ufffdy\ufffd", "\ufffd\ufffd": 1)"},
+        {"{\"a\": \"\xEF\xBB\xBFx\", \"\xF3\xB3\xB3\x97\xFF\": 1, \"\xFF\xF3\xB3\xB3\x97\": "
+         "\"\xEF\xBB\xBF\"}",
+         R"({"a": "\ufeffx", "\udb8f\udcd7\ufffd": 1, "\ufffd\udb8f\udcd7": "\ufeff")"},
         {R"({"a": "\udc80\ud800x\uD83D\uDE00\ud83d", "b": "\\udc80"})",
          R"({"a": "\ufffd\ufffdx\ud83d\ude00\ufffd", "b": "\\udc80")"},
         {R"({"a":"\u0000\"\\\/\b\f\n\r\t\u007f"})", R"({"a": "\u0000\"\\/\b\f\n\r\t\u007f")"},
