@@ -4,10 +4,10 @@
 #include "fuzz.h"
 
 #include "platform/error.h"
-#include "platform/files.h"
 #include "strongbox/settings_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -33,13 +33,19 @@ std::optional<QStringList> keys_in_order(const QByteArray& json)
     return keys;
 }
 
+QByteArray content_of(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString choose_folder(const QString& path)
 {
     strongbox::SettingsFile settings(path);
     settings.set_text("backup_path", kFolder);
     settings.set_text("mode", "cloud");
     settings.save();
-    return platform::read_file(path);
+    return content_of(path);
 }
 
 } // namespace
@@ -52,10 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                           : QDir::temp().filePath("settings_file-XXXXXX"));
     const QString path = folder.filePath("backup_settings.json");
     const QByteArray content(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    platform::write_file(path, content);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        fuzz::fail("the input can be written");
+    file.close();
 
-    // Read as UTF-8 is read, with U+FFFD for what is no UTF-8.
-    const QByteArray as_text = QString::fromUtf8(content).toUtf8();
+    // Read as UTF-8 is read, with U+FFFD for what is no UTF-8. QJsonDocument drops a U+FEFF that begins a
+    // text without escapes, and keeps it in one with them.
+    const QByteArray as_text = QString::fromUtf8(content).toUtf8().replace("\xEF\xBB\xBF", "\\ufeff");
     const QJsonDocument before = QJsonDocument::fromJson(as_text);
     const bool has_mark = content.startsWith("\xEF\xBB\xBF");
     const bool standard = !has_mark && nlohmann::json::accept(as_text.toStdString());
@@ -66,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const platform::Error&) {
         if (before.isObject() || (standard && nlohmann::json::parse(as_text.toStdString()).is_object()))
             fuzz::fail("only a file that holds JSON that is no object is refused");
-        if (platform::read_file(path) != content)
+        if (content_of(path) != content)
             fuzz::fail("a refused file is left as it was");
         return 0;
     }
