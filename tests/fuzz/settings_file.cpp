@@ -63,12 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::fail("the input can be written");
     file.close();
 
-    // Read as UTF-8 is read, with U+FFFD for what is no UTF-8. QJsonDocument drops a U+FEFF that begins a
-    // text without escapes, and keeps it in one with them.
-    const QByteArray as_text = QString::fromUtf8(content).toUtf8().replace("\xEF\xBB\xBF", "\\ufeff");
-    const QJsonDocument before = QJsonDocument::fromJson(as_text);
+    // Read as UTF-8 is read, with U+FFFD for what is no UTF-8.
+    const QByteArray as_text = QString::fromUtf8(content).toUtf8();
     const bool has_mark = content.startsWith("\xEF\xBB\xBF");
     const bool standard = !has_mark && nlohmann::json::accept(as_text.toStdString());
+    // QJsonDocument drops a U+FEFF that begins a text without escapes, and keeps it in one with them. In
+    // standard JSON such a character can only stand in a text, and not after a backslash.
+    const QJsonDocument before =
+        QJsonDocument::fromJson(QByteArray(as_text).replace("\xEF\xBB\xBF", "\\ufeff"));
 
     QString written;
     try {
