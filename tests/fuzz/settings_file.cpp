@@ -21,15 +21,16 @@ namespace {
 
 const QString kFolder = QStringLiteral("G:\\Мій диск\\\"😀\" \x01");
 
-/// The members' keys in their order, as a parser that keeps it reads them; none for anything else.
-std::optional<QStringList> keys_in_order(const QByteArray& json)
+/// The members' keys in their order, as a parser that keeps it reads them; none for anything else. In UTF-8,
+/// since `QString::fromUtf8` would drop a U+FEFF that begins a key.
+std::optional<QList<QByteArray>> keys_in_order(const QByteArray& json)
 {
     const auto parsed = nlohmann::ordered_json::parse(json.toStdString(), nullptr, false);
     if (!parsed.is_object())
         return std::nullopt;
-    QStringList keys;
+    QList<QByteArray> keys;
     for (const auto& [key, value] : parsed.items())
-        keys << QString::fromStdString(key);
+        keys << QByteArray::fromStdString(key);
     return keys;
 }
 
@@ -106,8 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (after.toVariantMap() != expected)
             fuzz::fail("every other member keeps its value", written);
 
-        QStringList keys = keys_in_order(as_text).value();
-        for (const QString key : {"backup_path", "mode"}) {
+        QList<QByteArray> keys = keys_in_order(as_text).value();
+        for (const QByteArray key : {"backup_path", "mode"}) {
             if (!keys.contains(key))
                 keys << key;
         }

@@ -124,6 +124,9 @@ TEST(BackupLocation, AChoiceKeepsEveryValueWhateverItsBytes)
         {"{\"a\": \"\xEF\xBB\xBFx\", \"\xF3\xB3\xB3\x97\xFF\": 1, \"\xFF\xF3\xB3\xB3\x97\": "
          "\"\xEF\xBB\xBF\"}",
          R"({"a": "\ufeffx", "\udb8f\udcd7\ufffd": 1, "\ufffd\udb8f\udcd7": "\ufeff")"},
+        {"{\"\xEF\xBB\xBF"
+         "backup_path\": \"x\"}",
+         R"({"\ufeffbackup_path": "x")"},
         {R"({"a": "\udc80\ud800x\uD83D\uDE00\ud83d", "b": "\\udc80"})",
          R"({"a": "\ufffd\ufffdx\ud83d\ude00\ufffd", "b": "\\udc80")"},
         {R"({"a":"\u0000\"\\\/\b\f\n\r\t\u007f"})", R"({"a": "\u0000\"\\/\b\f\n\r\t\u007f")"},
