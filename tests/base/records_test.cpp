@@ -79,6 +79,11 @@ TEST(Teeth, KeepTheirOrderThroughTheStoredForm)
     teeth.unmark(1);
     EXPECT_EQ(teeth.to_json(), R"({"9": "Ck", "10": "In", "2": "i"})");
     EXPECT_EQ(TeethDict::from_json("[11]").to_json(), "{}");
+
+    // A key that also stands, quoted, inside an earlier value keeps its own place.
+    EXPECT_EQ(TeethDict::from_json(R"({"5": "a\"1", "7": "b", "1": "C"})").to_json(),
+              R"({"5": "a\"1", "7": "b", "1": "C"})");
+    EXPECT_EQ(TeethDict::from_json(R"({"3": 9, " 9": true})").to_json(), R"({"3": "9", "9": "true"})");
 }
 
 TEST(Shades, AreShownInTheReadersLanguage)

@@ -3,12 +3,28 @@
 #include "records/json.h"
 #include "records/numbers.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
 namespace records {
+namespace {
+
+/// A type code is text; any other value that an older file holds is taken in its plain form.
+QString type_text(const nlohmann::ordered_json& value)
+{
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>());
+    if (value.is_number_integer())
+        return QString::fromStdString(value.dump());
+    if (value.is_number())
+        return format_decimal(value.get<double>());
+    if (value.is_boolean())
+        return value.get<bool>() ? "true" : "false";
+    return {};
+}
+
+} // namespace
 
 QString tooth_system_code(ToothSystem system)
 {
@@ -38,16 +54,14 @@ TeethDict::TeethDict(std::initializer_list<Mark> marks)
 
 TeethDict TeethDict::from_json(const QString& text)
 {
-    const QJsonObject object = QJsonDocument::fromJson(text.toUtf8()).object();
-
-    // The reader has sorted the keys; their places in the text give the stored order back.
-    QStringList keys = object.keys();
-    std::ranges::sort(keys, {}, [&text](const QString& key) { return text.indexOf(json::text(key)); });
-
+    // A reader that keeps the members' order: the teeth are shown in the order they were marked.
+    const auto object = nlohmann::ordered_json::parse(text.toStdString(), nullptr, false);
     TeethDict teeth;
-    for (const QString& key : keys) {
-        if (const auto tooth = parse_whole_number(key))
-            teeth.mark(*tooth, object.value(key).toVariant().toString());
+    if (!object.is_object())
+        return teeth;
+    for (const auto& [key, value] : object.items()) {
+        if (const auto tooth = parse_whole_number(QString::fromStdString(key)))
+            teeth.mark(*tooth, type_text(value));
     }
     return teeth;
 }
