@@ -181,6 +181,7 @@ records::Cell written_form(const records::Cell& value)
 
 void write_sheets(const QString& path, const QList<Sheet>& sheets)
 {
+    // The package is let go before what it packed is read back, so that the two are never held at once.
     const auto [workbook, read_back] = [&] {
         Package package(QFile::exists(path) ? unzip_file(path) : blank_workbook());
         // Writing a sheet into a part that another sheet shows would change that one too.
