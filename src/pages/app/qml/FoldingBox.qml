@@ -19,6 +19,8 @@ Clickable {
     property bool summary_as_tip: false
     // Grows and shrinks over a moment instead of at once.
     property bool animated: false
+    // While it grows or shrinks, what lies below it moves.
+    readonly property alias unrolling: growth.running
 
     signal editRequested
     signal clearRequested
@@ -39,6 +41,7 @@ Clickable {
         enabled: root.animated
 
         NumberAnimation {
+            id: growth
             duration: 300
             easing.type: Easing.OutQuad
         }
