@@ -28,13 +28,15 @@ struct Notice {
     bool title_bold = false;
     QList<Paragraph> paragraphs;
     int width = 400;
-    int height = 0; ///< Of the paragraphs, which scroll beyond it; 0 for as much as they need.
+    int height = 0;                ///< Of the paragraphs, which scroll beyond it; 0 for as much as they need.
+    bool shows_scroll_bar = false; ///< Also while nothing lies beyond the height.
 
     QString cancel_text; ///< Empty for a message, which has one button only.
     QString accept_text;
     QString accept_color; ///< Of the caption.
     QString accept_fill;  ///< Makes it a raised button.
     bool accept_bold = false;
+    int accept_radius = -1;    ///< Of its corners; -1 for round ends.
     bool accept_first = false; ///< Left of the cancel button.
     QString cancel_color;
 

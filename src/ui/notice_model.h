@@ -18,11 +18,13 @@ class NoticeModel : public DialogModel {
     Q_PROPERTY(QAbstractItemModel* paragraphs READ paragraphs CONSTANT)
     Q_PROPERTY(int width READ width CONSTANT)
     Q_PROPERTY(int height READ height CONSTANT)
+    Q_PROPERTY(bool shows_scroll_bar READ shows_scroll_bar CONSTANT)
     Q_PROPERTY(QString cancel_text READ cancel_text CONSTANT)
     Q_PROPERTY(QString accept_text READ accept_text CONSTANT)
     Q_PROPERTY(QString accept_color READ accept_color CONSTANT)
     Q_PROPERTY(QString accept_fill READ accept_fill CONSTANT)
     Q_PROPERTY(bool accept_bold READ accept_bold CONSTANT)
+    Q_PROPERTY(int accept_radius READ accept_radius CONSTANT)
     Q_PROPERTY(bool accept_first READ accept_first CONSTANT)
     Q_PROPERTY(QString cancel_color READ cancel_color CONSTANT)
 
@@ -37,11 +39,13 @@ public:
     QAbstractItemModel* paragraphs() { return &paragraphs_; }
     int width() const { return notice_.width; }
     int height() const { return notice_.height; }
+    bool shows_scroll_bar() const { return notice_.shows_scroll_bar; }
     QString cancel_text() const { return notice_.cancel_text; }
     QString accept_text() const { return notice_.accept_text; }
     QString accept_color() const { return notice_.accept_color; }
     QString accept_fill() const { return notice_.accept_fill; }
     bool accept_bold() const { return notice_.accept_bold; }
+    int accept_radius() const { return notice_.accept_radius; }
     bool accept_first() const { return notice_.accept_first; }
     QString cancel_color() const { return notice_.cancel_color; }
 

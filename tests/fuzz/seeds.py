@@ -4,8 +4,11 @@
 Usage: seeds.py DIR
 """
 
+import io
 import pathlib
+import re
 import sys
+import zipfile
 
 
 def teeth():
@@ -43,7 +46,102 @@ def settings_file():
     yield ""
 
 
+MAIN = "http://schemas.openxmlformats.org/spreadsheetml/2006/main"
+LINKS = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+PACKAGE = "http://schemas.openxmlformats.org/package/2006/relationships"
+TYPES = "http://schemas.openxmlformats.org/package/2006/content-types"
+SHEETML = "application/vnd.openxmlformats-officedocument.spreadsheetml"
+
+
+def workbook_entries(sheets, *, prefix="", settings="", shared_tab=False):
+    """A workbook of sheets {name: sheetData}, with shared strings, date styles, a comment and a calculation
+    chain; its own elements under `prefix`, or else in the default namespace."""
+    tabs = "".join(f'<sheet name="{name}" sheetId="{n}" r:id="rId{1 if shared_tab else n}"/>'
+                   for n, name in enumerate(sheets, 1))
+    links = "".join(f'<Relationship Id="rId{n}" Type="{LINKS}/worksheet" Target="worksheets/sheet{n}.xml"/>'
+                    for n in range(1, len(sheets) + 1))
+    overrides = "".join(f'<Override PartName="/xl/worksheets/sheet{n}.xml" ContentType="{SHEETML}.worksheet+xml"/>'
+                        for n in range(1, len(sheets) + 1))
+    overrides += f'<Override PartName="/xl/comments1.xml" ContentType="{SHEETML}.comments+xml"/>'
+    for kind in "styles", "sharedStrings", "calcChain":
+        links += f'<Relationship Id="{kind}" Type="{LINKS}/{kind}" Target="{kind}.xml"/>'
+        overrides += f'<Override PartName="/xl/{kind}.xml" ContentType="{SHEETML}.{kind}+xml"/>'
+
+    own = {
+        "xl/workbook.xml": f'<workbook xmlns="{MAIN}" xmlns:r="{LINKS}">{settings}<sheets>{tabs}</sheets>'
+                           f'<calcPr calcId="1"/></workbook>',
+        "xl/styles.xml": f'<styleSheet xmlns="{MAIN}"><numFmts count="1">'
+                         f'<numFmt numFmtId="164" formatCode="dd/mm/yyyy\\ hh:mm"/></numFmts>'
+                         f'<fonts count="1"><font><sz val="11"/><name val="Calibri"/></font></fonts>'
+                         f'<cellXfs count="3"><xf numFmtId="0" fontId="0"/><xf numFmtId="14" fontId="0"/>'
+                         f'<xf numFmtId="164" fontId="0"/></cellXfs></styleSheet>',
+        "xl/sharedStrings.xml": f'<sst xmlns="{MAIN}"><si><t>Work</t></si><si><r><t>Cr</t></r>'
+                                f'<r><t xml:space="preserve">own </t></r></si><si><t>a_x000D_b</t></si></sst>',
+        "xl/calcChain.xml": f'<calcChain xmlns="{MAIN}"><c r="B3" i="2"/></calcChain>',
+        "xl/comments1.xml": f'<comments xmlns="{MAIN}"><authors><author>me</author></authors><commentList>'
+                            f'<comment ref="A1" authorId="0"><text><t>note</t></text></comment></commentList>'
+                            f'</comments>',
+    }
+    for n, data in enumerate(sheets.values(), 1):
+        own[f"xl/worksheets/sheet{n}.xml"] = f'<worksheet xmlns="{MAIN}"><sheetData>{data}</sheetData></worksheet>'
+    if prefix:
+        own = {path: re.sub(r"<(/?)(?=\w)", rf"<\1{prefix}:", xml).replace("xmlns=", f"xmlns:{prefix}=")
+               for path, xml in own.items()}
+    return {
+        "[Content_Types].xml": f'<Types xmlns="{TYPES}"><Default Extension="rels" '
+                               f'ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
+                               f'<Default Extension="xml" ContentType="application/xml"/>'
+                               f'<Override PartName="/xl/workbook.xml" ContentType="{SHEETML}.sheet.main+xml"/>'
+                               f'{overrides}</Types>',
+        "_rels/.rels": f'<Relationships xmlns="{PACKAGE}"><Relationship Id="rId1" '
+                       f'Type="{LINKS}/officeDocument" Target="xl/workbook.xml"/></Relationships>',
+        "xl/_rels/workbook.xml.rels": f'<Relationships xmlns="{PACKAGE}">{links}</Relationships>',
+        "xl/worksheets/_rels/sheet1.xml.rels": f'<Relationships xmlns="{PACKAGE}"><Relationship Id="c" '
+                                               f'Type="{LINKS}/comments" Target="../comments1.xml"/></Relationships>',
+    } | own
+
+
+def as_text(entries):
+    return "".join(f"@@ {path}\n{content}\n" for path, content in entries.items())
+
+
+def as_zip(entries):
+    archive = io.BytesIO()
+    with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED) as packed:
+        for path, content in entries.items():
+            packed.writestr(zipfile.ZipInfo(path, (2026, 1, 1, 0, 0, 0)), content, zipfile.ZIP_DEFLATED)
+    return archive.getvalue()
+
+
+def workbooks():
+    profile = ('<row r="1"><c r="A1" t="inlineStr"><is><t>My Name</t></is></c>'
+               '<c r="B1" t="inlineStr"><is><t>technicians</t></is></c></row>'
+               '<row r="2"><c r="A2" t="inlineStr"><is><t>Lab</t></is></c><c r="B2" t="str"><f>"A"</f>'
+               '<v>Anna, Ivan</v></c></row>')
+    clinic = ('<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="inlineStr"><is><t>Unit Price</t></is></c>'
+              '<c r="C1" t="inlineStr"><is><t>Made</t></is></c></row>'
+              '<row r="2"><c r="A2" t="s"><v>1</v></c><c r="B2"><v>150</v></c><c r="C2" s="1"><v>46086</v></c>'
+              '</row><row r="3"><c r="A3" t="s"><v>2</v></c><c r="B3"><f>B2*2</f><v>300</v></c>'
+              '<c r="C3" s="2"><v>46086.5</v></c><c r="D3" t="b"><v>1</v></c><c r="F3" t="e"><v>#N/A</v></c>'
+              '</row><row r="9"><c r="AB9" t="d"><v>2026-03-05T00:00:00</v></c></row>')
+    notes = '<row><c t="inlineStr"><is><t xml:space="preserve"> keep </t></is></c></row>'
+    basic = {"My Info": profile, "Bright Smile": clinic, "Notes": notes}
+    yield workbook_entries(basic)
+    yield workbook_entries({"Notes": notes, "bright smile": clinic}, prefix="x",
+                           settings='<workbookPr date1904="1"/>')
+    yield workbook_entries(basic, shared_tab=True)
+
+
 TARGETS = {"teeth": teeth, "shade": shade, "distribution": distribution, "settings_file": settings_file}
+
+
+def workbook():
+    for entries in workbooks():
+        yield as_text(entries)
+        yield as_zip(entries)
+
+
+TARGETS.update({"workbook": workbook, "export": workbook})
 
 
 def main(directory):

@@ -78,7 +78,8 @@ void scroll_into_view(const QQuickItem& item)
     }
 }
 
-bool has_unrolling_table(QQuickItem& root)
+// A table that unrolls or a box that folds moves what lies below it.
+bool has_unrolling_item(QQuickItem& root)
 {
     bool found = false;
     visit_visible(root, [&found](const QQuickItem& item) { found |= item.property("unrolling").toBool(); });
@@ -332,7 +333,7 @@ void Driver::settle()
         wait_until("the background work", [this] { return page_.is_idle(); });
         wait_for_dialogs();
     } while (!page_.is_idle());
-    while (has_unrolling_table(*page_.window().contentItem()))
+    while (has_unrolling_item(*page_.window().contentItem()))
         wait_for_frame();
     expect_known_icons(*page_.window().contentItem());
 }

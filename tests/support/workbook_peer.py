@@ -40,10 +40,10 @@ def entries():
         return {name: archive.read(name) for name in archive.namelist()}
 
 
-def patch(changes):
+def patch(changes, level=1):
     """Replaces entries of the archive; None removes one."""
     patched = entries() | changes
-    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED, compresslevel=1) as archive:
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED, compresslevel=level) as archive:
         for name, content in patched.items():
             if content is not None:
                 archive.writestr(name, content)

@@ -131,6 +131,7 @@ void WorkbookModel::show_result(const Run& run, const QString& message)
         .paragraphs = paragraphs,
         .width = 450,
         .height = run.result_height,
+        .shows_scroll_bar = true,
         .accept_text = t("done"),
         .accept_fill = "blue900",
     });

@@ -61,6 +61,7 @@ void RowActionsModel::show_delivery_context(int row)
         .accept_text = t("btn_apply"),
         .accept_fill = "blue700",
         .accept_bold = true,
+        .accept_radius = 8,
         .accept_first = true,
         .cancel_color = "blue_grey400",
         .on_accept = [this, invoice] { store_delivered(invoice, !invoice.is_delivered); },

@@ -1,10 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import Labrevo.Ui
 
 // A framed table under a fixed heading. Its delegate is a TableRow; only the rows in sight are made.
-// It scrolls sideways when its columns do not fit, and is as tall as its rows unless it is given a height.
+// It scrolls sideways when its columns do not fit, even narrowed, and is as tall as its rows unless it is given a
+// height.
 Rectangle {
     id: root
 
@@ -16,6 +18,8 @@ Rectangle {
     // Items that follow the last row.
     property alias footer: footer_place.data
 
+    // Or every column keeps its own width, and the table is no wider than its columns.
+    property bool fills: true
     property int column_spacing: 15
     property int row_height: 45
     property int heading_height: 40
@@ -37,8 +41,12 @@ Rectangle {
 
     readonly property real total_stretch: root.sum(column => column.stretch)
     readonly property real natural_width: root.sum(column => column.width + root.column_spacing)
-    readonly property int bar_room: root.width > 0 && root.width < root.natural_width ? 10 : 0
-    readonly property real spare_width: Math.max(0, root.width - root.natural_width)
+    readonly property real spare_width: root.fills ? Math.max(0, root.width - root.natural_width) : 0
+    readonly property real shrinking_width: root.sum(column => column.shrinks ? column.width : 0)
+    readonly property real lacking_width: root.width > 0 ? Math.max(0, root.natural_width - root.width) : 0
+    readonly property real missing_width: Math.min(root.shrinking_width / 2, root.lacking_width)
+    readonly property real least_width: root.natural_width - root.missing_width
+    readonly property int bar_room: root.width > 0 && root.width < root.least_width ? 10 : 0
 
     readonly property Item focused: root.Window.activeFocusItem
 
@@ -52,7 +60,8 @@ Rectangle {
     function span_of(column: TableColumn): real {
         const own = column.width + root.column_spacing;
         const share = root.total_stretch > 0 ? column.stretch / root.total_stretch : own / root.natural_width;
-        return Math.floor(own + share * root.spare_width);
+        const loss = column.shrinks ? column.width / root.shrinking_width * root.missing_width : 0;
+        return Math.floor(own + share * root.spare_width - loss);
     }
 
     function adopt(column: TableColumn): void {
@@ -79,6 +88,7 @@ Rectangle {
     }
 
     implicitWidth: root.natural_width
+    Layout.maximumWidth: root.fills ? Infinity : root.natural_width
     implicitHeight: root.heading_height + list.contentHeight + list.bottomMargin + root.bar_room
     radius: 12
     color: Colors.white
@@ -100,7 +110,7 @@ Rectangle {
     Flickable {
         id: sideways
         anchors.fill: parent
-        contentWidth: Math.max(root.width, root.natural_width)
+        contentWidth: Math.max(root.width, root.least_width)
         interactive: sideways.contentWidth > sideways.width
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds

@@ -10,6 +10,7 @@ T.Dialog {
 
     default property alias content: body.content
     property alias content_spacing: body.spacing
+    property alias shows_scroll_bar: body.shows_scroll_bar
     property alias actions: action_row.data
     property alias icon_name: title_icon.name
     property alias icon_color: title_icon.color

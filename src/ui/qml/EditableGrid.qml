@@ -27,10 +27,12 @@ Item {
         (data_table.view.currentItem as GridRow).focus_cell(column);
     }
 
+    implicitWidth: data_table.implicitWidth
+
     DataTable {
         id: data_table
         objectName: "data_table"
-        width: root.width
+        width: data_table.fills ? root.width : Math.min(root.width, data_table.natural_width)
         height: Math.max(0, root.height - root.button_room)
         heading_height: 45
         heading_size: 14

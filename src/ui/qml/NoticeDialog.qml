@@ -25,6 +25,7 @@ Dialog {
     icon_color: Colors.named(root.model.icon_color, Colors.muted_text)
     content_width: root.model.width
     content_height: root.model.height
+    shows_scroll_bar: root.model.shows_scroll_bar
 
     Repeater {
         model: root.model.paragraphs
@@ -63,11 +64,13 @@ Dialog {
             in_place: !root.model.accept_first
         },
         Button {
+            id: accept_button
             objectName: "accept_btn"
             // Enter closes a message, but never answers a question by accident.
             focus: root.model.cancel_text === ""
             caption: root.model.accept_text
             bold: root.model.accept_bold
+            radius: root.model.accept_radius < 0 ? accept_button.height / 2 : root.model.accept_radius
             fill: Colors.named(root.model.accept_fill, Colors.transparent)
             text_color: Colors.named(root.model.accept_color, fill.a > 0 ? Colors.white : Colors.primary)
             onClicked: root.model.accept()

@@ -9,7 +9,7 @@ RowLayout {
     required property PeriodModel period
     property bool arrows: true
 
-    spacing: 6
+    spacing: 10
 
     IconButton {
         objectName: "prev_month_btn"

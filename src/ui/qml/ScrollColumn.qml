@@ -11,6 +11,8 @@ Flickable {
     property alias spacing: column.spacing
     property int padding: 0
     property int horizontal_padding: root.padding
+    // The scroll bar also while everything is in sight.
+    property bool shows_scroll_bar: false
 
     readonly property Item focused: root.Window.activeFocusItem
     readonly property real focused_height: root.focused ? root.focused.height : 0
@@ -31,7 +33,9 @@ Flickable {
     interactive: root.contentHeight > root.height
     boundsBehavior: Flickable.StopAtBounds
     clip: true
-    T.ScrollBar.vertical: ScrollBar {}
+    T.ScrollBar.vertical: ScrollBar {
+        policy: root.shows_scroll_bar ? T.ScrollBar.AlwaysOn : T.ScrollBar.AsNeeded
+    }
 
     onFocusedChanged: root.reveal_focused()
     onFocused_heightChanged: root.reveal_focused()

@@ -13,6 +13,10 @@ QtObject {
     // Its share of the width that is left over; with none given, all columns widen alike.
     property real stretch: 0
 
+    // Narrower, by as much as its part of those that shrink, while the table lacks the room for all columns. Only
+    // a table without such columns, or one that has lost half their width, scrolls sideways.
+    property bool shrinks: false
+
     // Set by the table. The span is the width in force, with the padding on both sides.
     property real span: 0
     property real padding: 0

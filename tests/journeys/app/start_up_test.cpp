@@ -25,7 +25,9 @@ TEST_F(StartUp, TheFirstStartShowsTheLoaderAndThenAnEmptyPage)
     EXPECT_EQ(driver.text("clinic_dropdown"), "No clinics found");
     EXPECT_EQ(driver.text("address_display"), "Address: ");
     EXPECT_THAT(page.window().title().toStdString(), testing::MatchesRegex("Labrevo v[0-9.]+"));
-    EXPECT_THAT(driver.texts("footer"), testing::ElementsAre("REL. " + page.window().title().mid(9)));
+    // Without support contacts only their buttons are missing.
+    EXPECT_THAT(driver.texts("footer"),
+                testing::ElementsAre("REL. " + page.window().title().mid(9), "|", "Support:", "|"));
     EXPECT_EQ(driver.snack(), "");
     EXPECT_FALSE(QFile::exists(old_pdf));
 }

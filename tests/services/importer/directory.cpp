@@ -3,6 +3,8 @@
 #include "database/schema.h"
 #include "support/seed.h"
 
+#include <sys/resource.h>
+
 using support::directory_sql;
 
 Directory::Directory()
@@ -36,4 +38,15 @@ QStringList Directory::dump()
     for (const QString& name : table_names())
         lines += directory_sql("SELECT * FROM " + database::quoted(name));
     return lines;
+}
+
+std::optional<qint64> peak_memory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return std::nullopt;
+#else
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) << 10;
+#endif
 }

@@ -105,6 +105,38 @@ TEST_F(Export, AFailureLeavesTheWorkbookAsItWas)
     failure();
 }
 
+TEST_F(Export, RefusesAWorkbookThatItCouldNotReadBack)
+{
+    const QString shared_part = "The workbook is damaged: the sheet '%1' has no part of its own";
+    const std::vector<std::pair<QString, QString>> workbooks{
+        {"patch({book_path: book.replace('r:id=\"rId2\"', 'r:id=\"rId1\"')})",
+         shared_part.arg("Bright Smile")},
+        {"patch({links_path: links.replace('/xl/worksheets/sheet2.xml', "
+         "'worksheets/../Worksheets/SHEET1.xml')})",
+         shared_part.arg("My Info")},
+        {"patch({links_path: links.replace('/xl/worksheets/sheet3.xml', 'styles.xml')})",
+         shared_part.arg("Notes")},
+        {"patch({book_path: book.replace(' r:id=\"rId3\"', '')})", shared_part.arg("Notes")},
+        {"patch({'xl/worksheets/sheet3.xml': None})", shared_part.arg("Notes")},
+        // The prices would read back as dates.
+        {"patch({'xl/styles.xml': entries()['xl/styles.xml'].replace(b'<numFmts count=\"0\"/>', "
+         "b'<numFmts count=\"1\"><numFmt numFmtId=\"0\" formatCode=\"yyyy-mm-dd\"/></numFmts>')})",
+         "The workbook would not read back as it was written"},
+        {"patch({'xl/worksheets/sheet3.xml': sheet_xml('<row>' + '<c/>' * 15_500_000 + '</row>')}, level=9)",
+         "The workbook is too large"},
+    };
+    for (const auto& [damage, error] : workbooks) {
+        SCOPED_TRACE(damage.toStdString());
+        openpyxl("save({'My Info': [['My Name'], ['old']], 'Bright Smile': [['Work'], ['old']], 'Notes': "
+                 "[['mine']]})\n"
+                 "book_path, links_path = 'xl/workbook.xml', 'xl/_rels/workbook.xml.rels'\n"
+                 "book, links = (entries()[name].decode() for name in (book_path, links_path))\n"
+                 + damage);
+        EXPECT_EQ(failure(), "Export Error: " + error.toStdString());
+    }
+    EXPECT_LT(peak_memory().value_or(0), kMemoryBound);
+}
+
 TEST_F(Export, ReportsADatabaseThatCannotBeMade)
 {
     QFile::remove(config::paths().DB_PATH);

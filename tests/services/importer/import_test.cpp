@@ -204,6 +204,12 @@ TEST_F(Import, BrokenWorkbooksChangeNothing)
         "cell = '<c><v>1</v></c>'; patch({sheet: sheet_xml(f'<row>{cell * 9000}</row>' + "
         "f'<row>{cell}</row>' * 9000)})",
         "patch({'xl/media/bomb': bytes(129 << 20)})",
+        // 127 KB of 31 million empty cells unpack to too many bytes; 64 KB of half as many to too many nodes.
+        "patch({sheet: sheet_xml('<row>' + '<c/>' * 31_000_000 + '</row>')}, level=9)",
+        "patch({sheet: sheet_xml('<row>' + '<c/>' * 15_500_000 + '</row>')}, level=9)",
+        // 18 KB of 3.4 billion cells, nearly all of them empty.
+        "patch({sheet: sheet_xml('<row>' + '<c><v>1</v></c>' * 16384 + '</row>' + "
+        "'<row><c><v>1</v></c></row>' * 200_000)}, level=9)",
     };
     for (const QString& damage : damages) {
         SCOPED_TRACE(damage.toStdString());
@@ -212,6 +218,7 @@ TEST_F(Import, BrokenWorkbooksChangeNothing)
                  + damage);
         expect_critical_error();
     }
+    EXPECT_LT(peak_memory().value_or(0), kMemoryBound);
 }
 
 TEST_F(Import, AFullDiskChangesNothing)

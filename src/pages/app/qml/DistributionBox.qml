@@ -11,8 +11,14 @@ FoldingBox {
 
     component Cell: Label {
         Layout.fillWidth: true
-        Layout.minimumHeight: 24
+        Layout.minimumHeight: 25
         wrapMode: Text.Wrap
+    }
+
+    component Rule: Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 0.5
+        color: Colors.grey200
     }
 
     component Line: RowLayout {
@@ -50,6 +56,7 @@ FoldingBox {
     }
 
     objectName: "custom_work_display"
+    animated: true
     line_height: 35
     button_size: 30
     expanded: root.technician.is_expanded
@@ -66,12 +73,24 @@ FoldingBox {
         proc: qsTrId("col_tech_process")
         qty_text: qsTrId("col_qty_short")
     }
-    Divider {
-        color: Colors.blue100
-    }
     Repeater {
         model: root.technician.shares
 
-        Line {}
+        ColumnLayout {
+            id: share
+
+            required property string tech
+            required property string proc
+            required property string qty_text
+
+            spacing: 0
+
+            Rule {}
+            Line {
+                tech: share.tech
+                proc: share.proc
+                qty_text: share.qty_text
+            }
+        }
     }
 }

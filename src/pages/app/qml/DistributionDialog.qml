@@ -9,8 +9,8 @@ Dialog {
 
     required property DistributionDialogModel model
 
-    readonly property int technician_width: 190
-    readonly property int process_width: 220
+    readonly property int technician_width: 160
+    readonly property int process_width: 200
     readonly property int quantity_width: 70
 
     component Caption: Label {
@@ -24,6 +24,7 @@ Dialog {
     icon_name: "groups"
     icon_color: Colors.blue700
     content_width: 550
+    content_spacing: 15
 
     Row {
         spacing: 10
@@ -43,47 +44,52 @@ Dialog {
         }
     }
 
-    Repeater {
-        model: root.model.executors
+    ColumnLayout {
+        objectName: "rows_container"
+        spacing: 10
 
-        RowLayout {
-            id: line
+        Repeater {
+            model: root.model.executors
 
-            required property int index
-            required property ExecutorModel executor
+            RowLayout {
+                id: line
 
-            objectName: "row_layout"
-            spacing: 10
-            enabled: !root.model.busy
+                required property int index
+                required property ExecutorModel executor
 
-            Dropdown {
-                objectName: "tech_dd"
-                implicitWidth: root.technician_width
-                choice: line.executor.technician
-                Accessible.name: qsTrId("technician_label")
-            }
-            Dropdown {
-                objectName: "proc_dd"
-                implicitWidth: root.process_width
-                choice: line.executor.process
-                Accessible.name: qsTrId("col_tech_process")
-            }
-            TextField {
-                objectName: "qty_tf"
-                implicitWidth: root.quantity_width
-                horizontalAlignment: Text.AlignHCenter
-                digits_only: true
-                text: line.executor.quantity
-                Accessible.name: qsTrId("col_qty_short")
-                onTextEdited: line.executor.quantity = text
-            }
-            IconButton {
-                objectName: "remove_btn"
-                once: true
-                icon_name: "delete_outline"
-                icon_color: Colors.red400
-                tip: qsTrId("delete")
-                onClicked: root.model.remove_row(line.index)
+                objectName: "row_layout"
+                spacing: 10
+                enabled: !root.model.busy
+
+                Dropdown {
+                    objectName: "tech_dd"
+                    implicitWidth: root.technician_width
+                    choice: line.executor.technician
+                    Accessible.name: qsTrId("technician_label")
+                }
+                Dropdown {
+                    objectName: "proc_dd"
+                    implicitWidth: root.process_width
+                    choice: line.executor.process
+                    Accessible.name: qsTrId("col_tech_process")
+                }
+                TextField {
+                    objectName: "qty_tf"
+                    implicitWidth: root.quantity_width
+                    horizontalAlignment: Text.AlignHCenter
+                    digits_only: true
+                    text: line.executor.quantity
+                    Accessible.name: qsTrId("col_qty_short")
+                    onTextEdited: line.executor.quantity = text
+                }
+                IconButton {
+                    objectName: "remove_btn"
+                    once: true
+                    icon_name: "delete_outline"
+                    icon_color: Colors.red400
+                    tip: qsTrId("delete")
+                    onClicked: root.model.remove_row(line.index)
+                }
             }
         }
     }

@@ -10,10 +10,17 @@ Clickable {
     default property alias details: detail_column.data
     property bool expanded: false
     property string icon_name
+    property int icon_size: 16
     property string title
     property string summary
     property int line_height: 26
     property int button_size: 26
+    // The whole summary as the tooltip of the line, also when it fits.
+    property bool summary_as_tip: false
+    // Grows and shrinks over a moment instead of at once.
+    property bool animated: false
+    // While it grows or shrinks, what lies below it moves.
+    readonly property alias unrolling: growth.running
 
     signal editRequested
     signal clearRequested
@@ -27,13 +34,14 @@ Clickable {
     fill: Colors.blue50
     border_color: Colors.blue400
     clip: true
-    tip: line.truncated ? line.text : ""
+    tip: root.summary_as_tip && !root.expanded ? root.summary : line.truncated ? line.text : ""
     Accessible.name: root.summary
 
     Behavior on implicitHeight {
-        enabled: root.hovered
+        enabled: root.animated
 
         NumberAnimation {
+            id: growth
             duration: 300
             easing.type: Easing.OutQuad
         }
@@ -49,7 +57,7 @@ Clickable {
 
             Icon {
                 name: root.icon_name
-                size: 16
+                size: root.icon_size
                 color: Colors.blue700
             }
             Label {

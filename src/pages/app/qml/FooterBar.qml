@@ -3,14 +3,11 @@ import QtQuick.Layouts
 import Labrevo.Ui
 import Labrevo.App
 
-// The release, and the support contacts that this deployment has.
+// The release, and the support contacts that this deployment has; a contact that it lacks leaves out its button.
 RowLayout {
     id: root
 
     required property InvoiceModel model
-
-    readonly property bool has_mail: root.model.support_email !== ""
-    readonly property bool has_support: root.has_mail || root.model.has_support_chat
 
     component Separator: Label {
         text: "|"
@@ -36,19 +33,17 @@ RowLayout {
         fill: Colors.blue900
         horizontal_padding: 5
     }
-    Separator {
-        visible: root.has_support
-    }
+    Separator {}
     Label {
         objectName: "lbl_support"
-        visible: root.has_support
         text: qsTrId("support")
         size: 10
+        font.weight: Font.Medium
         color: Colors.blue_grey
     }
     Contact {
         objectName: "support_mail_btn"
-        visible: root.has_mail
+        visible: root.model.support_email !== ""
         icon_name: "email"
         icon_size: 12
         icon_color: Colors.red700
@@ -56,9 +51,7 @@ RowLayout {
         text_color: Colors.text
         onClicked: root.model.mail_support()
     }
-    Separator {
-        visible: root.has_mail && root.model.has_support_chat
-    }
+    Separator {}
     Contact {
         objectName: "support_chat_btn"
         visible: root.model.has_support_chat

@@ -30,6 +30,8 @@ RowLayout {
         visible: root.shade.is_chosen
         expanded: root.shade.is_expanded
         icon_name: "palette"
+        icon_size: root.shade.is_expanded ? 16 : 14
+        summary_as_tip: true
         title: qsTrId("btn_select_shade")
         summary: root.shade.text
         onClicked: root.shade.toggle_shade_view()
@@ -45,12 +47,15 @@ RowLayout {
                 required property string label
                 required property string value
 
-                spacing: 4
+                spacing: 0
 
-                Divider {
-                    color: Colors.blue100
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: 0.5
+                    color: Colors.grey200
                 }
                 RowLayout {
+                    Layout.topMargin: 4
                     Layout.bottomMargin: 4
 
                     Label {
@@ -61,7 +66,7 @@ RowLayout {
                         elide: Text.ElideRight
                     }
                     Label {
-                        Layout.fillWidth: true
+                        Layout.preferredWidth: 50
                         text: zone.value
                         size: 11
                         bold: true

@@ -13,7 +13,7 @@ Dialog {
     icon_name: "palette"
     icon_color: Colors.blue700
     content_width: 250
-    content_spacing: 14
+    content_spacing: 12
 
     Dropdown {
         objectName: "dd_cervical"

@@ -59,6 +59,7 @@ Card {
         Layout.leftMargin: -horizontal_padding
         Layout.rightMargin: -horizontal_padding
         horizontal_padding: 12
+        spacing: 5
 
         Repeater {
             model: root.form.items.rows

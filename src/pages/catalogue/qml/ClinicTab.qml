@@ -46,7 +46,7 @@ Item {
     Card {
         id: card
         y: header.height + 10
-        width: root.width
+        width: Math.min(root.width, prices.implicitWidth + 2 * card.padding)
         height: Math.min(prices.full_height + 2 * card.padding, root.height - card.y)
         padding: 10
 
@@ -56,6 +56,7 @@ Item {
             Layout.fillHeight: true
             grid: root.clinic.grid
             add_caption: "➕ Додати рядок"
+            table.fills: false
             table.radius: 8
             table.row_height: 40
             table.surround: card.color
@@ -64,11 +65,11 @@ Item {
             table.column_line_color: Colors.grey100
             columns: [
                 GridColumn { title: qsTrId("col_id"); width: 37 },
-                GridColumn { title: qsTrId("col_work"); width: 220; stretch: 4 },
-                GridColumn { title: qsTrId("col_price"); width: 80 },
-                GridColumn { title: qsTrId("col_address"); width: 220; stretch: 4 },
-                GridColumn { title: qsTrId("col_doctor"); width: 150; stretch: 1.5 },
-                GridColumn { title: qsTrId("col_email"); width: 180; stretch: 1.5 }
+                GridColumn { title: qsTrId("col_work"); width: 280; shrinks: true },
+                GridColumn { title: qsTrId("col_price"); width: 65 },
+                GridColumn { title: qsTrId("col_address"); width: 345; shrinks: true },
+                GridColumn { title: qsTrId("col_doctor"); width: 175; shrinks: true },
+                GridColumn { title: qsTrId("col_email"); width: 213; shrinks: true }
             ]
         }
     }

@@ -37,7 +37,7 @@ Dialog {
 
     ProgressBar {
         objectName: "pb"
-        Layout.fillWidth: true
+        Layout.preferredWidth: 400
         visible: root.model.stage !== UpdateDialogModel.Offer
         value: root.model.progress
         color: Colors.blue

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Labrevo.Ui
@@ -24,7 +25,8 @@ RowLayout {
     Dropdown {
         id: stage_filter
         objectName: "delivery_filter_btn"
-        implicitWidth: 175
+        // As wide as a stage's name needs, where that is more than the usual width.
+        implicitWidth: Math.max(140, stage_names.implicitWidth + frame.text_inset + frame.end_inset)
         implicitHeight: 35
         choice: root.model.filters.stages
         text_color: Colors.blue_grey700
@@ -33,6 +35,23 @@ RowLayout {
         frame.border_color: Colors.blue_grey200
         Accessible.name: qsTrId("filter_tooltip")
 
+        Column {
+            id: stage_names
+            opacity: 0
+
+            Repeater {
+                model: root.model.filters.stages.listed
+
+                Label {
+                    id: stage_name
+
+                    required property string option_text
+
+                    text: stage_name.option_text
+                    size: stage_filter.text_size
+                }
+            }
+        }
         HoverHandler {
             id: stage_hover
         }

@@ -8,18 +8,10 @@ PageFrame {
 
     required property LedgerModel model
 
-    // In a narrow window the cards take two lines and the report buttons move up beside the title.
-    readonly property bool wide: root.width >= 1340
-
     icon_name: "history_edu"
     title: qsTrId("history_title")
     padding: 10
     onBack: root.model.go_back()
-
-    actions: ReportButtons {
-        visible: !root.wide
-        model: root.model
-    }
 
     RowLayout {
         Layout.fillHeight: false
@@ -46,27 +38,41 @@ PageFrame {
         }
     }
 
-    RowLayout {
+    // The report buttons stand at the right end of the period's line, or under its end where the line is full.
+    Item {
+        id: period_row
+        objectName: "period_row"
+
+        readonly property bool fits: filter_bar.implicitWidth + 10 + report_buttons.implicitWidth <= period_row.width
+        readonly property real line_height: Math.max(filter_bar.implicitHeight, report_buttons.implicitHeight)
+
+        Layout.fillWidth: true
         Layout.fillHeight: false
-        spacing: 0
+        implicitHeight: period_row.fits ? period_row.line_height
+                                        : filter_bar.implicitHeight + 10 + report_buttons.implicitHeight
 
         FilterBar {
-            Layout.fillWidth: false
+            id: filter_bar
+            y: period_row.fits ? Math.round((period_row.line_height - filter_bar.height) / 2) : 0
+            width: filter_bar.implicitWidth
+            height: filter_bar.implicitHeight
             model: root.model
         }
-        Item {
-            Layout.fillWidth: true
-        }
         ReportButtons {
-            Layout.fillWidth: false
-            visible: root.wide
+            id: report_buttons
+            x: period_row.width - report_buttons.width
+            y: period_row.fits ? Math.round((period_row.line_height - report_buttons.height) / 2)
+                               : filter_bar.height + 10
+            width: report_buttons.implicitWidth
+            height: report_buttons.implicitHeight
             model: root.model
         }
     }
 
     StatCards {
+        Layout.fillWidth: true
         Layout.fillHeight: false
-        columns: root.wide ? 6 : 3
+        Layout.preferredWidth: 0
         model: root.model
     }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Labrevo.Ui
 
 // An amount under its label. It is `marked` while its filter is in force.
@@ -13,7 +12,6 @@ Clickable {
     property color marked_fill
     property color marked_border
 
-    Layout.fillWidth: true
     implicitWidth: 210
     implicitHeight: 65
     radius: 10

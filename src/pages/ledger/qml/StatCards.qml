@@ -1,11 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Labrevo.Ui
 import Labrevo.Ledger
 
-// The sums of the period. Five cards choose the payment filter; the sixth leads to the outlays.
-GridLayout {
+// The sums of the period, on as many lines as the width needs. Five cards choose the payment filter; the sixth
+// leads to the outlays.
+Flow {
     id: root
 
     required property LedgerModel model
@@ -17,8 +17,7 @@ GridLayout {
         onClicked: root.model.filters.set_payment_filter(payment)
     }
 
-    rowSpacing: 12
-    columnSpacing: 12
+    spacing: 12
 
     FilterCard {
         objectName: "paid_card"

@@ -17,6 +17,7 @@ Dialog {
 
     RowLayout {
         PeriodPicker {
+            spacing: 5
             period: root.model.period
             arrows: false
         }

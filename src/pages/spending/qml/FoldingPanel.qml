@@ -19,7 +19,7 @@ Rectangle {
     property real openness: root.panel.is_expanded ? 1 : 0
 
     Layout.fillWidth: true
-    implicitHeight: header.height + Math.round(root.openness * (body.implicitHeight + 21))
+    implicitHeight: header.height + Math.round(root.openness * (body.implicitHeight + 15))
     radius: 12
     color: Qt.tint(root.folded_fill, Qt.alpha(Colors.white, root.openness))
     border.color: Colors.blue_grey200
@@ -68,7 +68,7 @@ Rectangle {
     RowLayout {
         id: body
         x: 15
-        y: header.height + 6
+        y: header.height
         width: root.width - 30
         visible: root.openness > 0
         enabled: root.panel.is_expanded

@@ -19,6 +19,7 @@ FoldingPanel {
     DateButton {
         objectName: "date_btn"
         implicitHeight: 48
+        horizontalPadding: 15
         radius: 8
         caption: root.model.date_text
         onClicked: root.model.pick_date()

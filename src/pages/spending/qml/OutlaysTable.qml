@@ -9,6 +9,7 @@ DataTable {
     required property OutlaysModel outlays
 
     objectName: "outlays_table"
+    fills: false
     model: root.outlays.rows
     columns: [
         TableColumn {
@@ -21,7 +22,6 @@ DataTable {
             id: purpose_column
             title: qsTrId("outlay_purpose")
             width: 550
-            stretch: 1
             title_alignment: Text.AlignLeft
         },
         TableColumn {

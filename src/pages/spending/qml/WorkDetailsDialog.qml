@@ -32,6 +32,7 @@ Dialog {
             implicitHeight: 45
             label: qsTrId("percent_for_full_invoice")
             text_size: 14
+            frame.padding: 10
             digits_only: true
             frame.focus_color: Colors.purple400
             text: root.model.percent_text
@@ -50,6 +51,7 @@ Dialog {
             text_size: 15
             font.bold: true
             color: Colors.purple400
+            frame.padding: 10
             frame.border_color: Colors.purple400
             frame.focus_color: Colors.purple700
             validator: RegularExpressionValidator {

@@ -15,6 +15,7 @@ DataTable {
     })
 
     objectName: "details_table"
+    fills: false
     surround: Colors.white
     model: root.details.rows
     columns: [
@@ -33,7 +34,6 @@ DataTable {
             id: work_column
             title: qsTrId("col_work")
             width: 280
-            stretch: 1
             title_alignment: Text.AlignLeft
         },
         TableColumn {

@@ -50,7 +50,7 @@ Card {
     Label {
         objectName: "path_label"
         Layout.fillWidth: true
-        Layout.leftMargin: 33
+        Layout.leftMargin: 30
         text: root.location.path_text
         size: 12
         font.italic: true

@@ -12,7 +12,7 @@ ColumnLayout {
     property alias dropdown_name: dropdown.objectName
 
     Layout.fillHeight: false
-    spacing: 10
+    spacing: 8
 
     Label {
         id: title_label

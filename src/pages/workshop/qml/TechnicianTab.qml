@@ -19,6 +19,7 @@ Rectangle {
         anchors.bottomMargin: hint.height + 15
         grid: root.grid
         add_caption: qsTrId("btn_add_row")
+        table.fills: false
         table.radius: 0
         table.color: Colors.transparent
         table.heading_fill: Colors.transparent
@@ -27,8 +28,8 @@ Rectangle {
         table.column_line_color: Colors.transparent
         columns: [
             GridColumn { title: qsTrId("col_id"); width: 40 },
-            GridColumn { title: qsTrId("col_tech_process"); width: 500; stretch: 10 },
-            GridColumn { title: qsTrId("col_price"); width: 150; stretch: 3 }
+            GridColumn { title: qsTrId("col_tech_process"); width: 500 },
+            GridColumn { title: qsTrId("col_price"); width: 150 }
         ]
     }
 

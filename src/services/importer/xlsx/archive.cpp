@@ -1,15 +1,21 @@
 #include "importer/xlsx/archive.h"
 
+#include "importer/xlsx/bounds.h"
 #include "platform/error.h"
+#include "platform/files.h"
+
+#include <QFileInfo>
 
 #include <zip.h>
 
+#include <cstring>
 #include <memory>
 
 namespace importer::xlsx {
 namespace {
 
-constexpr zip_uint64_t kMaxUnpackedBytes = 128 << 20;
+/// What keeping an entry apart costs besides its bytes and its path.
+constexpr zip_uint64_t kEntryCost = 256;
 constexpr zip_uint32_t kCompressionLevel = 6;
 
 template <auto release>
@@ -80,22 +86,44 @@ QByteArray read_source(zip_source_t* source)
     return content;
 }
 
+/// Counted alike when packing and unpacking, so that what was packed unpacks again.
+zip_uint64_t cost_of(zip_uint64_t size, zip_uint64_t path_bytes)
+{
+    return size + path_bytes * 2 + kEntryCost;
+}
+
+/// Each entry is listed in the archive's directory under this mark; the directory is read whole on opening.
+qsizetype count_listed_entries(QByteArrayView archive)
+{
+    return archive.count(QByteArrayView("PK\x01\x02", 4));
+}
+
 } // namespace
+
+Entries unzip_file(const QString& path)
+{
+    if (QFileInfo(path).size() > kMaxUnpackedBytes)
+        refuse_as_too_large();
+    return unzip(platform::read_file(path));
+}
 
 Entries unzip(const QByteArray& archive)
 {
+    if (archive.size() > kMaxUnpackedBytes || count_listed_entries(archive) > kMaxEntries)
+        refuse_as_too_large();
     const ZipSource source = source_over(archive);
     const ZipArchive opened = open_archive(source, ZIP_RDONLY);
     check_unpacking(opened != nullptr);
 
     Entries entries;
-    zip_uint64_t room = kMaxUnpackedBytes;
+    auto room = static_cast<zip_uint64_t>(kMaxUnpackedBytes);
     for (zip_int64_t index = 0; index < zip_get_num_entries(opened.get(), 0); ++index) {
         zip_stat_t entry;
         check_unpacking(zip_stat_index(opened.get(), index, 0, &entry) == 0);
-        if (entry.size > room)
-            throw platform::Error("The workbook is too large");
-        room -= entry.size;
+        const zip_uint64_t cost = cost_of(entry.size, std::strlen(entry.name));
+        if (entry.size > room || cost > room)
+            refuse_as_too_large();
+        room -= cost;
 
         const QString path = QString::fromUtf8(entry.name).replace('\\', '/');
         if (!path.endsWith('/'))
@@ -106,6 +134,13 @@ Entries unzip(const QByteArray& archive)
 
 QByteArray zip(const Entries& entries)
 {
+    zip_uint64_t size = 0;
+    for (const auto& [path, content] : entries)
+        size += cost_of(content.size(), path.toUtf8().size());
+    // What could not be unpacked again is not packed.
+    if (size > zip_uint64_t(kMaxUnpackedBytes) || std::ssize(entries) > kMaxEntries)
+        refuse_as_too_large();
+
     const ZipSource target = source_over({});
     ZipArchive archive = open_archive(target, ZIP_TRUNCATE);
     check_packing(archive != nullptr);

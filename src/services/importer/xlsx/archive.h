@@ -18,9 +18,11 @@ struct PathOrder {
 /// The files of a zip archive by their paths.
 using Entries = std::map<QString, QByteArray, PathOrder>;
 
-/// Throws `platform::Error` when the archive is damaged or would unpack to an absurd size.
+/// Throws `platform::Error` when the archive is damaged or larger than a workbook may be (bounds.h).
 Entries unzip(const QByteArray& archive);
+Entries unzip_file(const QString& path);
 
+/// Throws `platform::Error` when the entries are more than `unzip` would take back.
 QByteArray zip(const Entries& entries);
 
 } // namespace importer::xlsx

@@ -25,7 +25,7 @@ QString string_item(pugi::xml_node item)
     return xml::unescape(text);
 }
 
-QStringList read_shared_strings(const Package& package)
+QStringList read_shared_strings(const Package& package, Allowance& allowance)
 {
     const QString path = package.path_of("sharedStrings");
     if (path.isEmpty())
@@ -33,8 +33,10 @@ QStringList read_shared_strings(const Package& package)
 
     const pugi::xml_document document = package.read(path);
     QStringList strings;
-    for (const pugi::xml_node item : xml::children(document.document_element(), "si"))
+    for (const pugi::xml_node item : xml::children(document.document_element(), "si")) {
         strings.append(string_item(item));
+        allowance.spend(text_cost(strings.last().size()));
+    }
     return strings;
 }
 
@@ -110,8 +112,8 @@ qsizetype column_of(std::string_view reference)
     return number - 1;
 }
 
-CellReader::CellReader(const Package& package)
-    : shared_strings_(read_shared_strings(package))
+CellReader::CellReader(const Package& package, Allowance& allowance)
+    : shared_strings_(read_shared_strings(package, allowance))
     , style_shows_date_(read_date_styles(package))
 {
     const pugi::xml_document workbook = package.read(package.workbook_path());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "importer/xlsx/bounds.h"
 #include "importer/xlsx/package.h"
 #include "records/table.h"
 
@@ -14,7 +15,8 @@ qsizetype column_of(std::string_view reference);
 /// Turns the cell elements of a workbook into values.
 class CellReader {
 public:
-    explicit CellReader(const Package& package);
+    /// The workbook's texts are kept within `allowance`.
+    CellReader(const Package& package, Allowance& allowance);
 
     /// A formula gives its last result, a date its ISO text and a boolean 1 or 0. An error and an empty
     /// text are missing values.

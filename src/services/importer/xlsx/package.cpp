@@ -1,9 +1,11 @@
 #include "importer/xlsx/package.h"
 
+#include "importer/xlsx/bounds.h"
 #include "importer/xlsx/xml.h"
 #include "platform/error.h"
 
 #include <QDir>
+#include <QHash>
 #include <QUrl>
 
 #include <algorithm>
@@ -59,16 +61,42 @@ Package::Package(Entries entries)
 
 QList<SheetEntry> Package::sheets() const
 {
-    const QList<Link> links = links_of(workbook_path());
+    // The first of links that share an id is taken, as anywhere else.
+    QHash<QString, Link> links;
+    for (const Link& link : links_of(workbook_path())) {
+        if (!links.contains(link.id))
+            links.insert(link.id, link);
+    }
     const pugi::xml_document workbook = read(workbook_path());
 
     QList<SheetEntry> entries;
     for (const pugi::xml_node sheet :
          xml::children(xml::child(workbook.document_element(), "sheets"), "sheet")) {
         entries.append({xml::unescape(sheet.attribute("name").value()),
-                        find_link(links, &Link::id, xml::prefixed_attribute(sheet, "id").value())});
+                        links.value(xml::prefixed_attribute(sheet, "id").value())});
     }
     return entries;
+}
+
+void Package::check_sheet_parts() const
+{
+    Paths linking = reachable();
+    linking.insert("");
+    std::map<QString, int, PathOrder> links_to;
+    for (const QString& path : linking) {
+        for (const Link& link : links_of(path))
+            ++links_to[link.target];
+    }
+
+    Paths taken;
+    for (const SheetEntry& sheet : sheets()) {
+        const QString& part = sheet.link.target;
+        const bool is_package_part = part.endsWith(".rels", Qt::CaseInsensitive)
+                                     || part.compare(kContentTypesPath, Qt::CaseInsensitive) == 0;
+        if (!entries_.contains(part) || is_package_part || links_to[part] != 1 || !taken.insert(part).second)
+            throw platform::Error("The workbook is damaged: the sheet '" + sheet.name
+                                  + "' has no part of its own");
+    }
 }
 
 QString Package::path_of(const QString& kind) const
@@ -82,8 +110,12 @@ pugi::xml_document Package::read(const QString& path) const
     pugi::xml_document document;
     // The second option keeps a text that is only blanks.
     constexpr unsigned kOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
-    if (entry == entries_.end()
-        || !document.load_buffer(entry->second.data(), entry->second.size(), kOptions))
+    const pugi::xml_parse_result result =
+        entry == entries_.end() ? pugi::xml_parse_result()
+                                : document.load_buffer(entry->second.data(), entry->second.size(), kOptions);
+    if (result.status == pugi::status_out_of_memory)
+        refuse_as_too_large();
+    if (!result)
         throw platform::Error("The workbook is damaged: '" + path + "' cannot be read");
     return document;
 }

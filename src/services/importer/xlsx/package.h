@@ -40,6 +40,10 @@ public:
     /// In the order of their tabs.
     QList<SheetEntry> sheets() const;
 
+    /// Throws `platform::Error` unless each sheet has a part that is there and that nothing else links to,
+    /// so that writing one sheet cannot change another.
+    void check_sheet_parts() const;
+
     /// The path of what the workbook links to as `kind`; empty when it has none.
     QString path_of(const QString& kind) const;
 

@@ -1,15 +1,14 @@
 #include "importer/xlsx/reader.h"
 
-#include "importer/xlsx/cells.h"
 #include "importer/xlsx/xml.h"
-#include "platform/error.h"
-#include "platform/files.h"
 
 namespace importer::xlsx {
 namespace {
 
-/// A few cells far apart make a small file, but a table that would not fit into memory.
-constexpr qsizetype kMaxCells = 10'000'000;
+/// What keeping a row costs besides its cells.
+constexpr qsizetype kRowCost = sizeof(records::Table::Row) + 16;
+/// The longest name that `to_table` gives a column without a header.
+constexpr qsizetype kColumnNameLength = 10;
 
 struct PlacedCell {
     qsizetype column;
@@ -23,29 +22,38 @@ struct SparseSheet {
     SparseRow header;
     std::vector<SparseRow> rows;
     std::set<qsizetype> columns;
+    qsizetype cost = 0;
 };
 
-SparseRow read_row(pugi::xml_node row, const CellReader& reader)
+SparseRow read_row(pugi::xml_node row, const CellReader& reader, Allowance& allowance, SparseSheet& sheet)
 {
     SparseRow cells;
     qsizetype column = -1;
     for (const pugi::xml_node cell : xml::children(row, "c")) {
         const pugi::xml_attribute reference = cell.attribute("r");
         column = reference ? column_of(reference.value()) : column + 1;
-        if (records::Cell value = reader.value_of(cell); !records::is_missing(value))
+        if (records::Cell value = reader.value_of(cell); !records::is_missing(value)) {
+            // A shared text is kept once, however many cells show it.
+            const bool is_shared = std::string_view(cell.attribute("t").value()) == "s";
+            const auto* text = std::get_if<QString>(&value);
+            const qsizetype cost =
+                qsizetype(sizeof(PlacedCell)) + (text && !is_shared ? text_cost(text->size()) : 0);
+            allowance.spend(cost);
+            sheet.cost += cost;
             cells.push_back({column, std::move(value)});
+        }
     }
     return cells;
 }
 
-SparseSheet read_sheet(const pugi::xml_document& document, const CellReader& reader)
+SparseSheet read_sheet(const pugi::xml_document& document, const CellReader& reader, Allowance& allowance)
 {
     SparseSheet sheet;
     unsigned number = 0;
     for (const pugi::xml_node row :
          xml::children(xml::child(document.document_element(), "sheetData"), "row")) {
         number = row.attribute("r").as_uint(number + 1);
-        SparseRow cells = read_row(row, reader);
+        SparseRow cells = read_row(row, reader, allowance, sheet);
         for (const PlacedCell& cell : cells)
             sheet.columns.insert(cell.column);
 
@@ -57,8 +65,12 @@ SparseSheet read_sheet(const pugi::xml_document& document, const CellReader& rea
     return sheet;
 }
 
-records::Table to_table(const QString& name, const SparseSheet& sheet)
+records::Table to_table(const QString& name, const SparseSheet& sheet, Allowance& allowance)
 {
+    const auto width = std::ssize(sheet.columns);
+    allowance.spend(std::ssize(sheet.rows) * (kRowCost + width * qsizetype(sizeof(records::Cell)))
+                    + width * text_cost(kColumnNameLength));
+
     records::Table table{name};
     std::map<qsizetype, qsizetype> positions;
     for (const qsizetype column : sheet.columns) {
@@ -77,23 +89,54 @@ records::Table to_table(const QString& name, const SparseSheet& sheet)
     return table;
 }
 
+SparseRow placed(const records::Table::Row& values, SparseSheet& sheet)
+{
+    SparseRow cells;
+    for (qsizetype column = 0; column < values.size(); ++column) {
+        if (!records::cell_text(values[column]).isEmpty()) {
+            cells.push_back({column, values[column]});
+            sheet.columns.insert(column);
+        }
+    }
+    return cells;
+}
+
 } // namespace
+
+WorkbookReader::WorkbookReader(const Package& package)
+    : package_(package)
+    , cells_(package, allowance_)
+{
+}
+
+records::Table WorkbookReader::read(const SheetEntry& sheet)
+{
+    const SparseSheet cells = read_sheet(package_.read(sheet.link.target), cells_, allowance_);
+    records::Table table = to_table(sheet.name, cells, allowance_);
+    allowance_.give_back(cells.cost);
+    return table;
+}
 
 QList<records::Table> read_workbook(const QString& path)
 {
-    const Package package(unzip(platform::read_file(path)));
-    const CellReader reader(package);
-
+    const Package package(unzip_file(path));
+    WorkbookReader reader(package);
     QList<records::Table> tables;
-    qsizetype cell_count = 0;
-    for (const SheetEntry& entry : package.sheets()) {
-        const SparseSheet sheet = read_sheet(package.read(entry.link.target), reader);
-        cell_count += std::ssize(sheet.rows) * std::ssize(sheet.columns);
-        if (cell_count > kMaxCells)
-            throw platform::Error("The workbook is too large");
-        tables.append(to_table(entry.name, sheet));
-    }
+    for (const SheetEntry& sheet : package.sheets())
+        tables.append(reader.read(sheet));
     return tables;
+}
+
+records::Table as_read(const records::Table& table)
+{
+    SparseSheet sheet;
+    sheet.header = placed({table.columns.begin(), table.columns.end()}, sheet);
+    for (const records::Table::Row& values : table.rows) {
+        if (SparseRow cells = placed(values, sheet); !cells.empty())
+            sheet.rows.push_back(std::move(cells));
+    }
+    Allowance allowance;
+    return to_table(table.name, sheet, allowance);
 }
 
 } // namespace importer::xlsx

@@ -1,5 +1,6 @@
 #include "importer/xlsx/styles.h"
 
+#include "importer/xlsx/bounds.h"
 #include "importer/xlsx/xml.h"
 
 namespace importer::xlsx {
@@ -81,7 +82,8 @@ Styles::Styles(Package& package, const QString& xml_namespace)
 
     const pugi::xml_node root = document_.document_element();
     if (!xml::child(xml::child(root, "fonts"), "font") || !xml::child(xml::child(root, "cellXfs"), "xf")) {
-        document_.load_string(kDefaultStyles);
+        if (!document_.load_string(kDefaultStyles))
+            refuse_as_too_large();
         xml::set(document_.document_element(), {"xmlns", xml_namespace});
     }
 }

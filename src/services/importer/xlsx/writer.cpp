@@ -2,6 +2,7 @@
 
 #include "importer/xlsx/blank_workbook.h"
 #include "importer/xlsx/cells.h"
+#include "importer/xlsx/read_back.h"
 #include "importer/xlsx/styles.h"
 #include "importer/xlsx/xml.h"
 #include "platform/files.h"
@@ -21,13 +22,14 @@ constexpr qsizetype kMaxSheetNameLength = 31;
 /// A text is written inline, so it is never taken for a formula and needs no shared string.
 void fill_cell(pugi::xml_node cell, const records::Cell& value)
 {
-    const QString text = records::cell_text(value);
-    if (const auto* number = std::get_if<double>(&value); number && std::isfinite(*number)) {
-        xml::append(cell, "v").text() = qUtf8Printable(text);
+    const records::Cell written = written_form(value);
+    const QString text = records::cell_text(written);
+    if (std::holds_alternative<double>(written)) {
+        xml::set_text(xml::append(cell, "v"), text);
     } else if (!text.isEmpty()) {
         xml::set(cell, {"t", "inlineStr"});
-        xml::append(xml::append(cell, "is"), "t", {{"xml:space", "preserve"}}).text() =
-            qUtf8Printable(xml::escape(text));
+        xml::set_text(xml::append(xml::append(cell, "is"), "t", {{"xml:space", "preserve"}}),
+                      xml::escape(text));
     }
 }
 
@@ -169,19 +171,35 @@ bool is_same_sheet_name(const QString& left, const QString& right)
     return left.compare(right, Qt::CaseInsensitive) == 0;
 }
 
+records::Cell written_form(const records::Cell& value)
+{
+    if (const auto* number = std::get_if<double>(&value); number && std::isfinite(*number))
+        return *number;
+    const QString text = records::cell_text(value);
+    return text.isEmpty() ? records::Cell() : text;
+}
+
 void write_sheets(const QString& path, const QList<Sheet>& sheets)
 {
-    Package package(QFile::exists(path) ? unzip(platform::read_file(path)) : blank_workbook());
-    const QString xml_namespace = xml::namespace_of(package.read(package.workbook_path()).document_element());
+    // The package is let go before what it packed is read back, so that the two are never held at once.
+    const auto [workbook, read_back] = [&] {
+        Package package(QFile::exists(path) ? unzip_file(path) : blank_workbook());
+        // Writing a sheet into a part that another sheet shows would change that one too.
+        package.check_sheet_parts();
+        ReadBack expected(package, sheets);
 
-    Styles styles(package, xml_namespace);
-    for (const Sheet& sheet : sheets)
-        put_sheet(package, sheet.table.name, worksheet_of(sheet, xml_namespace, styles));
-    styles.save();
-    ask_for_recalculation(package);
-    clear_unused_strings(package);
-
-    platform::write_file(path, package.pack());
+        const QString xml_namespace =
+            xml::namespace_of(package.read(package.workbook_path()).document_element());
+        Styles styles(package, xml_namespace);
+        for (const Sheet& sheet : sheets)
+            put_sheet(package, sheet.table.name, worksheet_of(sheet, xml_namespace, styles));
+        styles.save();
+        ask_for_recalculation(package);
+        clear_unused_strings(package);
+        return std::pair(package.pack(), std::move(expected));
+    }();
+    read_back.check(workbook);
+    platform::write_file(path, workbook);
 }
 
 } // namespace importer::xlsx

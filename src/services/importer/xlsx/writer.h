@@ -29,9 +29,14 @@ bool is_valid_sheet_name(const QString& name);
 /// Names that differ only in case cannot stand in one workbook.
 bool is_same_sheet_name(const QString& left, const QString& right);
 
+/// What a cell of a written sheet holds: an empty text is an empty cell, a number that is not finite its
+/// text.
+records::Cell written_form(const records::Cell& value);
+
 /// Puts each sheet in the place of the workbook's sheet of that name, or else after the last one; the other
 /// sheets stay as they are. A workbook that does not exist starts with an empty "Sheet1". The names must be
-/// valid and distinct. Throws `platform::Error`, leaving the file as it was.
+/// valid and distinct. A workbook in which a sheet has no part of its own is taken as damaged, and what was
+/// written is read back before it replaces the file. Throws `platform::Error`, leaving the file as it was.
 void write_sheets(const QString& path, const QList<Sheet>& sheets);
 
 } // namespace importer::xlsx

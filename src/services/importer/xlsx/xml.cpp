@@ -1,5 +1,7 @@
 #include "importer/xlsx/xml.h"
 
+#include "importer/xlsx/bounds.h"
+
 #include <optional>
 #include <string>
 
@@ -70,7 +72,14 @@ void set(pugi::xml_node element, const Attribute& attribute)
     pugi::xml_attribute target = element.attribute(attribute.name);
     if (!target)
         target = element.append_attribute(attribute.name);
-    target.set_value(qUtf8Printable(attribute.value));
+    if (!target.set_value(qUtf8Printable(attribute.value)))
+        refuse_as_too_large();
+}
+
+void set_text(pugi::xml_node element, const QString& text)
+{
+    if (!element.text().set(qUtf8Printable(text)))
+        refuse_as_too_large();
 }
 
 pugi::xml_node append(pugi::xml_node parent, std::string_view name,
@@ -78,6 +87,8 @@ pugi::xml_node append(pugi::xml_node parent, std::string_view name,
 {
     const pugi::xml_node element =
         parent.append_child(std::string(prefix_of(parent.name())).append(name).c_str());
+    if (!element)
+        refuse_as_too_large();
     for (const Attribute& attribute : attributes)
         set(element, attribute);
     return element;

@@ -26,7 +26,10 @@ struct Attribute {
     QString value;
 };
 
+/// A change is refused when the documents have taken all the memory they may (bounds.h): these throw
+/// `platform::Error` then.
 void set(pugi::xml_node element, const Attribute& attribute);
+void set_text(pugi::xml_node element, const QString& text);
 
 /// Adds a last child, in its parent's namespace.
 pugi::xml_node append(pugi::xml_node parent, std::string_view name,

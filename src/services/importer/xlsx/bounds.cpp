@@ -1,0 +1,66 @@
+#include "importer/xlsx/bounds.h"
+
+#include "platform/error.h"
+
+#include <pugixml.hpp>
+
+#include <atomic>
+#include <cstdlib>
+
+namespace importer::xlsx {
+namespace {
+
+/// Keeps the size of each block of the documents, whose release is told only the address.
+struct alignas(std::max_align_t) BlockHeader {
+    std::size_t size;
+};
+
+std::atomic<std::size_t> document_bytes = 0;
+
+/// A document that is refused memory fails to load, or to take a change, instead of growing on.
+void* allocate_for_documents(std::size_t size)
+{
+    const std::size_t total = size + sizeof(BlockHeader);
+    if (document_bytes.fetch_add(total) + total > kMaxDocumentBytes) {
+        document_bytes -= total;
+        return nullptr;
+    }
+    auto* header = static_cast<BlockHeader*>(std::malloc(total));
+    if (header == nullptr) {
+        document_bytes -= total;
+        return nullptr;
+    }
+    header->size = total;
+    return header + 1;
+}
+
+void release_for_documents(void* block)
+{
+    if (block == nullptr)
+        return;
+    BlockHeader* header = static_cast<BlockHeader*>(block) - 1;
+    document_bytes -= header->size;
+    std::free(header);
+}
+
+/// Set before anything can parse a document, so that each block is released by the function that gave it.
+[[maybe_unused]] const bool kDocumentsAreBounded = [] {
+    pugi::set_memory_management_functions(allocate_for_documents, release_for_documents);
+    return true;
+}();
+
+} // namespace
+
+void refuse_as_too_large()
+{
+    throw platform::Error("The workbook is too large");
+}
+
+void Allowance::spend(qsizetype bytes)
+{
+    if (bytes > left_)
+        refuse_as_too_large();
+    left_ -= bytes;
+}
+
+} // namespace importer::xlsx

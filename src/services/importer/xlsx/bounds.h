@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <cstddef>
+
+/// How much memory a workbook may take, however it is built. A workbook that would need more is refused as
+/// too large before it is taken.
+namespace importer::xlsx {
+
+/// The file, and the entries unpacked from it with the cost of keeping each apart.
+inline constexpr qsizetype kMaxUnpackedBytes = 64 << 20;
+inline constexpr qsizetype kMaxEntries = 10'000;
+
+/// Every XML document held at once, its text included. A sheet of a few hundred thousand cells fits.
+inline constexpr std::size_t kMaxDocumentBytes = 96 << 20;
+
+/// The cells, rows and texts that reading a workbook keeps.
+inline constexpr qsizetype kMaxReadBytes = 96 << 20;
+
+/// Throws `platform::Error`.
+[[noreturn]] void refuse_as_too_large();
+
+/// What reading may still keep of the memory.
+class Allowance {
+public:
+    /// Refuses the workbook when the bytes are more than what is left.
+    void spend(qsizetype bytes);
+    void give_back(qsizetype bytes) { left_ += bytes; }
+
+private:
+    qsizetype left_ = kMaxReadBytes;
+};
+
+/// What keeping a text of `length` characters costs.
+constexpr qsizetype text_cost(qsizetype length)
+{
+    constexpr qsizetype kTextCost = 48;
+    return kTextCost + length * 2;
+}
+
+} // namespace importer::xlsx
