@@ -19,7 +19,7 @@ constexpr std::array kProfileColumns{
 
 } // namespace
 
-ProfileModel::ProfileModel(ui::Page& page, std::function<void()> on_save_callback)
+ProfileModel::ProfileModel(ui::Page& page, ui::SaveCallback on_save_callback)
     : ViewModel(page)
     , on_save_callback_(std::move(on_save_callback))
 {
@@ -80,10 +80,10 @@ void ProfileModel::ask_for(Field field, const QString& label, const QString& tex
     };
     const auto on_stored = [self = QPointer(this), &page = page_, label,
                             callback = on_save_callback_](const QString&) {
-        page.show_snack("✅ " + label + ' ' + page.t("saved_msg") + '!');
-        callback();
         if (self)
             self->set_values(database::get_profile_texts());
+        page.show_snack("✅ " + label + ' ' + page.t("saved_msg") + '!');
+        callback({});
     };
     show_prompt(page_, {
                            .tag = "edit_dlg",
