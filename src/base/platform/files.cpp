@@ -1,9 +1,11 @@
 #include "platform/files.h"
 
 #include "platform/error.h"
+#include "platform/files_win32.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <filesystem>
@@ -18,6 +20,27 @@ QString describe_failure(const QFileDevice& file)
     return QDir::toNativeSeparators(file.fileName()) + ": " + file.errorString();
 }
 
+/// Whether the user could write the file after closing another program: on Windows one has it open, and
+/// elsewhere, where nothing locks a file, writing it or its folder is refused.
+bool is_held_open(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return win32::is_held_open(QDir::toNativeSeparators(path).toStdWString());
+#else
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    return (file.isFile() && !file.isWritable()) || (folder.isDir() && !folder.isWritable());
+#endif
+}
+
+/// A folder in the file's place, a missing folder or a full disk is no file held open.
+[[noreturn]] void fail(const QString& path, const QString& description)
+{
+    if (is_held_open(path))
+        throw FileHeldOpen(description);
+    throw Error(description);
+}
+
 std::function<QByteArray()> as_one_piece(const QByteArray& content)
 {
     return [rest = content]() mutable { return std::exchange(rest, {}); };
@@ -27,11 +50,8 @@ void save(const QString& path, const std::function<QByteArray()>& next_piece,
           std::optional<QFile::Permissions> permissions = {})
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (QFile::exists(path))
-            throw FileHeldOpen(describe_failure(file));
-        throw Error(describe_failure(file));
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        fail(path, describe_failure(file));
     if (permissions && !file.setPermissions(*permissions))
         throw Error(describe_failure(file));
     for (QByteArray piece = next_piece(); !piece.isEmpty(); piece = next_piece()) {
@@ -40,7 +60,7 @@ void save(const QString& path, const std::function<QByteArray()>& next_piece,
             throw Error(describe_failure(file));
     }
     if (!file.commit())
-        throw FileHeldOpen(describe_failure(file));
+        fail(path, describe_failure(file));
 }
 
 } // namespace
@@ -75,7 +95,7 @@ void move_file(const QString& from, const QString& to)
     std::error_code error;
     std::filesystem::rename(QFile(from).filesystemFileName(), QFile(to).filesystemFileName(), error);
     if (error)
-        throw FileHeldOpen(QDir::toNativeSeparators(to) + ": " + QString::fromLocal8Bit(error.message()));
+        fail(to, QDir::toNativeSeparators(to) + ": " + QString::fromLocal8Bit(error.message()));
 }
 
 } // namespace platform
