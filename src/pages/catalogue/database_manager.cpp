@@ -2,6 +2,7 @@
 
 #include "database/clinic_names.h"
 #include "database/price_lists.h"
+#include "database/profile.h"
 #include "platform/console.h"
 #include "platform/error.h"
 
@@ -10,6 +11,8 @@ namespace catalogue {
 DatabaseManager::DatabaseManager(ui::Page& page, const ui::SaveCallback& on_save_callback)
     : ViewModel(page)
     , on_save_callback_(on_save_callback)
+    // Not from the texts, which take any other language for Ukrainian.
+    , loading_text_(database::get_my_info().language_code == "uk" ? "Завантаження бази..." : "Loading DB...")
     , profile_(page, on_save_callback)
     , clinic_(page, on_save_callback, refresh_after_change())
     , workbook_(page.kept<WorkbookModel>())
@@ -48,8 +51,7 @@ void DatabaseManager::go_back()
 void DatabaseManager::load_data_and_prepare_tabs(const std::function<void()>& then)
 {
     tab_names_.clear();
-    const bool ukrainian = page_.preferences().language == i18n::Language::Ukrainian;
-    show(Content::Loading, ukrainian ? "Завантаження бази..." : "Loading DB...");
+    show(Content::Loading, loading_text_);
 
     page_.in_background(
         &page_, [] { return std::pair(database::get_profile_texts(), database::get_clinic_tables()); },

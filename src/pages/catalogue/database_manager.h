@@ -61,6 +61,7 @@ private:
     ui::SaveModel::Write collect() const;
 
     ui::SaveCallback on_save_callback_;
+    QString loading_text_;
     Content content_ = Content::Loading;
     QString message_;
     QStringList tab_names_; ///< The table behind each tab; the drop-down's keys are positions in it.

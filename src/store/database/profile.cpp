@@ -112,6 +112,7 @@ records::LabProfile profile_from(const ProfileTexts& texts)
         .language = i18n::language_from_code(texts[Field::Language]),
         .tooth_system = records::tooth_system_from_code(texts[Field::ToothSystem]),
     };
+    profile.language_code = text_or(Field::Language, "uk");
     profile.smtp_server = text_or(Field::SmtpServer, profile.smtp_server);
     profile.technicians = texts[Field::Technicians];
 

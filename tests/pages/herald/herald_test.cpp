@@ -8,7 +8,6 @@
 
 namespace {
 
-using i18n::Language;
 
 TEST(Release, AnyOtherVersionIsAnUpdateButNoBadAnswerIs)
 {
@@ -43,8 +42,10 @@ TEST(Release, ListsTheChangesOfTheLanguageOrElseTheEnglishOnes)
     };
     for (const auto& [changelog, changes] : cases) {
         const herald::Release release = herald::parse_release(R"({"changelog": )" + changelog + '}');
-        EXPECT_EQ(release.changes(Language::Ukrainian), changes) << changelog.toStdString();
+        EXPECT_EQ(release.changes("uk"), changes) << changelog.toStdString();
     }
+    const herald::Release release = herald::parse_release(R"({"changelog": {"uk": ["Один"], "en": ["One"]}})");
+    EXPECT_EQ(release.changes("fr"), QStringList{"One"});
 }
 
 TEST(Transfer, PlainHttpIsOnlyForThisComputer)
