@@ -8,7 +8,6 @@
 
 namespace {
 
-
 TEST(Release, AnyOtherVersionIsAnUpdateButNoBadAnswerIs)
 {
     const QByteArray running = herald::APP_VERSION;
@@ -44,7 +43,8 @@ TEST(Release, ListsTheChangesOfTheLanguageOrElseTheEnglishOnes)
         const herald::Release release = herald::parse_release(R"({"changelog": )" + changelog + '}');
         EXPECT_EQ(release.changes("uk"), changes) << changelog.toStdString();
     }
-    const herald::Release release = herald::parse_release(R"({"changelog": {"uk": ["Один"], "en": ["One"]}})");
+    const herald::Release release =
+        herald::parse_release(R"({"changelog": {"uk": ["Один"], "en": ["One"]}})");
     EXPECT_EQ(release.changes("fr"), QStringList{"One"});
 }
 
