@@ -72,6 +72,8 @@ void InvoiceModel::open_settings_dialog()
         // Under another numbering the marks would stand for other teeth.
         form_.editor()->chart()->select({});
         form_.refresh();
+        // The clinic is loaded again, which offers its first work.
+        form_.editor()->works()->choose_first();
     });
     page_.open_dialog(std::move(dialog));
 }
