@@ -50,7 +50,7 @@ void ensure_profile_table(Connection& db)
     for (ColumnDefinition& column : without_defaults)
         column.declaration = "TEXT";
     create_table(db, kProfileTable, without_defaults);
-    add_missing_columns(db, kProfileTable, profile_columns());
+    add_missing_columns(db, kProfileTable, profile_columns(), Upkeep::ColumnByColumn);
 }
 
 /// Empty while there is no profile. Takes no lock, so the window never waits for a worker's long write.
