@@ -27,6 +27,10 @@ TEST(Config, RestoresMissingAndOutdatedToothPicturesButKeepsNewerOnes)
     config::sync_teeth_icons();
 
     EXPECT_EQ(QDir(lab.path("teeth")).entryList(QDir::Files).size(), 32);
+    const QFileInfo shipped(":/labrevo/teeth/11.png");
+    const QFileInfo restored(lab.path("teeth/11.png"));
+    EXPECT_EQ(restored.lastModified(), shipped.lastModified());
+    EXPECT_EQ(restored.permissions() & ~QFile::WriteOwner & ~QFile::WriteUser, shipped.permissions());
     EXPECT_NE(platform::read_file(lab.path("teeth/12.png")), "own");
     EXPECT_EQ(platform::read_file(lab.path("teeth/13.png")), "own");
 }
