@@ -9,7 +9,6 @@
 #include <QSaveFile>
 
 #include <filesystem>
-#include <optional>
 #include <utility>
 
 namespace platform {
@@ -49,18 +48,10 @@ std::function<QByteArray()> as_one_piece(const QByteArray& content)
 void save(const QString& path, const std::function<QByteArray()>& next_piece,
           std::optional<QFile::Permissions> permissions = {})
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(path, describe_failure(file));
-    if (permissions && !file.setPermissions(*permissions))
-        throw Error(describe_failure(file));
-    for (QByteArray piece = next_piece(); !piece.isEmpty(); piece = next_piece()) {
-        // Flushed here because commit() overlooks a failure of its own last flush.
-        if (file.write(piece) != piece.size() || !file.flush())
-            throw Error(describe_failure(file));
-    }
-    if (!file.commit())
-        fail(path, describe_failure(file));
+    FileWriter file(path, permissions);
+    for (QByteArray piece = next_piece(); !piece.isEmpty(); piece = next_piece())
+        file.write(piece);
+    file.commit();
 }
 
 } // namespace
@@ -87,6 +78,30 @@ void write_private_file(const QString& path, const QByteArray& content)
 void write_file_in_pieces(const QString& path, const std::function<QByteArray()>& next_piece)
 {
     save(path, next_piece);
+}
+
+FileWriter::FileWriter(const QString& path, std::optional<QFile::Permissions> permissions)
+    : file_(std::make_unique<QSaveFile>(path))
+{
+    if (!file_->open(QIODevice::WriteOnly))
+        fail(path, describe_failure(*file_));
+    if (permissions && !file_->setPermissions(*permissions))
+        throw Error(describe_failure(*file_));
+}
+
+FileWriter::~FileWriter() = default;
+
+void FileWriter::write(const QByteArray& piece)
+{
+    // Flushed here because commit() overlooks a failure of its own last flush.
+    if (file_->write(piece) != piece.size() || !file_->flush())
+        throw Error(describe_failure(*file_));
+}
+
+void FileWriter::commit()
+{
+    if (!file_->commit())
+        fail(file_->fileName(), describe_failure(*file_));
 }
 
 void move_file(const QString& from, const QString& to)

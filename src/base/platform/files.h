@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <optional>
+
+class QSaveFile;
 
 namespace platform {
 
@@ -27,6 +32,21 @@ void write_private_file(const QString& path, const QByteArray& content);
 
 /// The same for content too large to hold at once: `next_piece` is asked until it gives an empty one.
 void write_file_in_pieces(const QString& path, const std::function<QByteArray()>& next_piece);
+
+/// The file that `write_file` writes, given piece by piece as the pieces come. What it holds replaces the
+/// file only on `commit`; destroyed before that, it leaves nothing behind. Throws as `write_file`.
+class FileWriter {
+public:
+    explicit FileWriter(const QString& path, std::optional<QFile::Permissions> permissions = {});
+    ~FileWriter();
+    Q_DISABLE_COPY_MOVE(FileWriter)
+
+    void write(const QByteArray& piece);
+    void commit();
+
+private:
+    std::unique_ptr<QSaveFile> file_;
+};
 
 /// Renames a file within its drive, replacing in one step what has the new name. Throws as `write_file`.
 void move_file(const QString& from, const QString& to);
