@@ -13,6 +13,8 @@ class ProfileModel : public ui::ViewModel {
     Q_PROPERTY(QStringList shown READ shown NOTIFY changed)
 
 public:
+    /// The rows of the tab, `Technicians` the last. Each names its column in a table beside the code, not
+    /// by its place among the columns.
     enum Field {
         Name,
         Address,
