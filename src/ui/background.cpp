@@ -30,6 +30,15 @@ void Background::run(std::function<void()> work, Report report)
     watcher->setFuture(QtConcurrent::run(&pool_, attempt, std::move(work)));
 }
 
+std::function<void()> Background::hold()
+{
+    ++unreported_;
+    return [this] {
+        --unreported_;
+        call_waiting();
+    };
+}
+
 void Background::when_idle(std::function<void()> action)
 {
     waiting_.append(std::move(action));

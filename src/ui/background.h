@@ -37,6 +37,9 @@ public:
 
     void run(std::function<void()> work, Report report);
 
+    /// Counts as work of its own until the result is called, once.
+    [[nodiscard]] std::function<void()> hold();
+
     /// No work is running or waiting to be reported.
     bool is_idle() const { return unreported_ == 0; }
 

@@ -166,6 +166,31 @@ void Page::run_in_background(const QObject* context, std::function<void()> work,
     });
 }
 
+void Page::after_drawing(const QObject* context, std::function<void()> action)
+{
+    const auto run = [this, context = QPointer(context), action = std::move(action),
+                      release = background_->hold()] {
+        release();
+        if (context)
+            guarded(action);
+    };
+    QQuickWindow& shown = window();
+    if (!shown.isExposed()) {
+        QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
+        return;
+    }
+
+    const auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(
+        &shown, &QQuickWindow::frameSwapped, this,
+        [once, run] {
+            disconnect(*once);
+            run();
+        },
+        Qt::QueuedConnection);
+    shown.update();
+}
+
 void Page::when_idle(const QObject* context, std::function<void()> action)
 {
     background_->when_idle([this, context = QPointer(context), action = std::move(action)] {

@@ -101,6 +101,10 @@ public:
         }
     }
 
+    /// Calls `action` once the window has drawn what has changed until now, or soon when it draws nothing;
+    /// not when `context` is gone. It is background work until then.
+    void after_drawing(const QObject* context, std::function<void()> action);
+
     /// No background work is outstanding.
     bool is_idle() const { return background_->is_idle(); }
 

@@ -4,6 +4,10 @@
 
 namespace ui {
 
+/// What an editor of the directory calls once a change is stored, so that the invoice page reads the
+/// directory again. It calls `then`, unless that is empty, when the invoice page shows what was stored.
+using SaveCallback = std::function<void(const std::function<void()>& then)>;
+
 /// The state of a `SaveButton`: one write at a time, in the background, with its failure reported.
 class SaveModel : public ViewModel {
     Q_OBJECT

@@ -2,6 +2,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "support/full_disk.h"
+#include "support/held_open.h"
 #include "support/lab.h"
 
 #include <QDir>
@@ -26,6 +27,10 @@ TEST(Config, RestoresMissingAndOutdatedToothPicturesButKeepsNewerOnes)
     config::sync_teeth_icons();
 
     EXPECT_EQ(QDir(lab.path("teeth")).entryList(QDir::Files).size(), 32);
+    const QFileInfo shipped(":/labrevo/teeth/11.png");
+    const QFileInfo restored(lab.path("teeth/11.png"));
+    EXPECT_EQ(restored.lastModified(), shipped.lastModified());
+    EXPECT_EQ(restored.permissions() & ~QFile::WriteOwner & ~QFile::WriteUser, shipped.permissions());
     EXPECT_NE(platform::read_file(lab.path("teeth/12.png")), "own");
     EXPECT_EQ(platform::read_file(lab.path("teeth/13.png")), "own");
 }
@@ -83,7 +88,43 @@ TEST(Files, AFailedWriteKeepsTheOldContent)
         EXPECT_THROW(platform::write_file(lab.path("file"), QByteArray(size, 'x')), platform::Error);
     }
     EXPECT_EQ(platform::read_file(lab.path("file")), "old");
-    EXPECT_THROW(platform::write_file(lab.path("Temp"), "x"), platform::FileHeldOpen);
+}
+
+TEST(Files, OnlyAFileThatIsRefusedCountsAsHeldOpen)
+{
+    const support::Lab lab;
+    const auto failure_of = [](const std::function<void()>& write) -> QString {
+        try {
+            write();
+            return "none";
+        } catch (const platform::FileHeldOpen&) {
+            return "held open";
+        } catch (const platform::Error& error) {
+            return platform::error_text(error).section(": ", 0, 0);
+        }
+    };
+    const auto writing = [](const QString& path) { return [path] { platform::write_file(path, "x"); }; };
+    const auto moving_to = [&lab](const QString& path) {
+        platform::write_file(lab.path("draft"), "x");
+        return [&lab, path] { platform::move_file(lab.path("draft"), path); };
+    };
+
+    const QString folder = lab.path("Temp");
+    const QString missing = lab.path("missing/file.pdf");
+    EXPECT_EQ(failure_of(writing(folder)), folder);
+    EXPECT_EQ(failure_of(moving_to(folder)), folder);
+    EXPECT_EQ(failure_of(writing(missing)), missing);
+    {
+        const support::FullDisk full(100);
+        EXPECT_EQ(failure_of([&lab] { platform::write_file(lab.path("file"), QByteArray(200, 'x')); }),
+                  lab.path("file"));
+    }
+
+    const support::HeldOpen held(lab.path("held.pdf"));
+    if (!held.holds())
+        GTEST_SKIP() << "This system lets its root write any file";
+    EXPECT_EQ(failure_of(writing(lab.path("held.pdf"))), "held open");
+    EXPECT_EQ(failure_of(moving_to(lab.path("held.pdf"))), "held open");
 }
 
 } // namespace

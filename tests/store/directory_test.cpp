@@ -116,9 +116,11 @@ TEST(Processes, AreListedAndPricedByTechnician)
     EXPECT_THAT(database::with_process_prices(rows), prices_are(0, 0, 0));
 
     support::seed_processes(
-        {{"A", "Glazing"}, {"B", "Casting", 7}, {"A", "Milling", 10}, {"A", "Milling", 12.5}});
+        {{"B", "Casting", 7}, {"A", "Glazing"}, {"A", "Milling", 10}, {"A", "Milling", 12.5}});
     directory_sql("UPDATE Tech_Processes SET price = NULL WHERE process_name = 'Glazing'");
-    EXPECT_THAT(database::get_tech_processes_dict()["A"], ElementsAre("Glazing", "Milling", "Milling"));
+    using Listed = database::TechnicianProcesses;
+    EXPECT_THAT(database::get_tech_processes_dict(),
+                ElementsAre(Listed{"B", {"Casting"}}, Listed{"A", {"Glazing", "Milling", "Milling"}}));
     EXPECT_THAT(database::with_process_prices(rows), prices_are(12.5, 0, 0));
 
     directory_sql("UPDATE Tech_Processes SET price = '1 200,50' WHERE process_name = 'Glazing'");

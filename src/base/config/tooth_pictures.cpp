@@ -11,11 +11,20 @@
 namespace config {
 namespace {
 
-void copy_with_time(const QFileInfo& source, const QString& target)
+/// With the source's times and permissions, so that an unchanged picture is not copied again. The owner
+/// may write it all the same: the pictures that the program ships are read-only, and a newer one must still
+/// take its place.
+void copy_with_metadata(const QFileInfo& source, const QString& target)
 {
     platform::write_file(target, platform::read_file(source.filePath()));
-    if (QFile copy(target); copy.open(QIODevice::Append))
-        copy.setFileTime(source.lastModified(), QFileDevice::FileModificationTime);
+    QFile copy(target);
+    copy.setPermissions(source.permissions() | QFile::WriteOwner);
+    if (!copy.open(QIODevice::Append))
+        return;
+    for (const auto time : {QFileDevice::FileAccessTime, QFileDevice::FileModificationTime}) {
+        if (const QDateTime at = source.fileTime(time); at.isValid())
+            copy.setFileTime(at, time);
+    }
 }
 
 } // namespace
@@ -30,7 +39,7 @@ void sync_teeth_icons()
         for (const QFileInfo& shipped : QDir(paths().INTERNAL_TEETH_DIR).entryInfoList({"*.png"})) {
             const QFileInfo target(in_use, shipped.fileName());
             if (!target.exists() || shipped.lastModified() > target.lastModified())
-                copy_with_time(shipped, target.filePath());
+                copy_with_metadata(shipped, target.filePath());
         }
     } catch (const platform::Error& error) {
         platform::print_line("Notice: Teeth icons sync info: " + platform::error_text(error));

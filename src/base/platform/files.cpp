@@ -1,13 +1,14 @@
 #include "platform/files.h"
 
 #include "platform/error.h"
+#include "platform/files_win32.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <filesystem>
-#include <optional>
 #include <utility>
 
 namespace platform {
@@ -18,6 +19,27 @@ QString describe_failure(const QFileDevice& file)
     return QDir::toNativeSeparators(file.fileName()) + ": " + file.errorString();
 }
 
+/// Whether the user could write the file after closing another program: on Windows one has it open, and
+/// elsewhere, where nothing locks a file, writing it or its folder is refused.
+bool is_held_open(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return win32::is_held_open(QDir::toNativeSeparators(path).toStdWString());
+#else
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    return (file.isFile() && !file.isWritable()) || (folder.isDir() && !folder.isWritable());
+#endif
+}
+
+/// A folder in the file's place, a missing folder or a full disk is no file held open.
+[[noreturn]] void fail(const QString& path, const QString& description)
+{
+    if (is_held_open(path))
+        throw FileHeldOpen(description);
+    throw Error(description);
+}
+
 std::function<QByteArray()> as_one_piece(const QByteArray& content)
 {
     return [rest = content]() mutable { return std::exchange(rest, {}); };
@@ -26,21 +48,10 @@ std::function<QByteArray()> as_one_piece(const QByteArray& content)
 void save(const QString& path, const std::function<QByteArray()>& next_piece,
           std::optional<QFile::Permissions> permissions = {})
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (QFile::exists(path))
-            throw FileHeldOpen(describe_failure(file));
-        throw Error(describe_failure(file));
-    }
-    if (permissions && !file.setPermissions(*permissions))
-        throw Error(describe_failure(file));
-    for (QByteArray piece = next_piece(); !piece.isEmpty(); piece = next_piece()) {
-        // Flushed here because commit() overlooks a failure of its own last flush.
-        if (file.write(piece) != piece.size() || !file.flush())
-            throw Error(describe_failure(file));
-    }
-    if (!file.commit())
-        throw FileHeldOpen(describe_failure(file));
+    FileWriter file(path, permissions);
+    for (QByteArray piece = next_piece(); !piece.isEmpty(); piece = next_piece())
+        file.write(piece);
+    file.commit();
 }
 
 } // namespace
@@ -69,13 +80,37 @@ void write_file_in_pieces(const QString& path, const std::function<QByteArray()>
     save(path, next_piece);
 }
 
+FileWriter::FileWriter(const QString& path, std::optional<QFile::Permissions> permissions)
+    : file_(std::make_unique<QSaveFile>(path))
+{
+    if (!file_->open(QIODevice::WriteOnly))
+        fail(path, describe_failure(*file_));
+    if (permissions && !file_->setPermissions(*permissions))
+        throw Error(describe_failure(*file_));
+}
+
+FileWriter::~FileWriter() = default;
+
+void FileWriter::write(const QByteArray& piece)
+{
+    // Flushed here because commit() overlooks a failure of its own last flush.
+    if (file_->write(piece) != piece.size() || !file_->flush())
+        throw Error(describe_failure(*file_));
+}
+
+void FileWriter::commit()
+{
+    if (!file_->commit())
+        fail(file_->fileName(), describe_failure(*file_));
+}
+
 void move_file(const QString& from, const QString& to)
 {
     // QFile::rename refuses to replace, and removing first would leave a moment without either file.
     std::error_code error;
     std::filesystem::rename(QFile(from).filesystemFileName(), QFile(to).filesystemFileName(), error);
     if (error)
-        throw FileHeldOpen(QDir::toNativeSeparators(to) + ": " + QString::fromLocal8Bit(error.message()));
+        fail(to, QDir::toNativeSeparators(to) + ": " + QString::fromLocal8Bit(error.message()));
 }
 
 } // namespace platform

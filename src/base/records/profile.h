@@ -30,6 +30,7 @@ struct LabProfile {
     StoredPassword password;
     QString payment;
     Preferences preferences;
+    QString language_code = "en"; ///< As stored, though `preferences` tells only two languages apart.
     QString smtp_server;
     int smtp_port = 465;
     bool smtp_use_ssl = true; ///< Encrypted from the start, rather than upgraded with STARTTLS.

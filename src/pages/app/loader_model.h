@@ -17,9 +17,11 @@ public:
     {
     }
 
-    void say(const QString& key)
+    void say(const QString& key) { show(t(key)); }
+
+    void show(const QString& text)
     {
-        text_ = t(key);
+        text_ = text;
         emit changed();
     }
 

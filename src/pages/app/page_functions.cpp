@@ -10,14 +10,14 @@ namespace app {
 namespace {
 
 /// The page function of an editor, which takes a callback as well.
-auto with_callback(auto page_function, const std::function<void()>& on_save_callback)
+auto with_callback(auto page_function, const ui::SaveCallback& on_save_callback)
 {
     return [=](ui::Page& page) { return page_function(page, on_save_callback); };
 }
 
 } // namespace
 
-QList<PageEntry> page_functions(const std::function<void()>& soft_reboot)
+QList<PageEntry> page_functions(const ui::SaveCallback& soft_reboot)
 {
     namespace routes = ui::routes;
     return {

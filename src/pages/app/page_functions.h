@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/page.h"
+#include "ui/save_model.h"
 
 namespace app {
 
@@ -12,6 +12,6 @@ struct PageEntry {
 };
 
 /// The route table. The pages that edit the directory call `soft_reboot` after each change that they store.
-QList<PageEntry> page_functions(const std::function<void()>& soft_reboot);
+QList<PageEntry> page_functions(const ui::SaveCallback& soft_reboot);
 
 } // namespace app

@@ -9,7 +9,7 @@ Router::Router(ui::Page& page, InvoiceModel& invoice)
     : QObject(&invoice)
     , page_(page)
     , invoice_(invoice)
-    , pages_(page_functions([&invoice] { invoice.soft_reboot(); }))
+    , pages_(page_functions([&invoice](const std::function<void()>& then) { invoice.soft_reboot(then); }))
 {
     connect(&page, &ui::Page::route_changed, this, &Router::route_change);
     connect(&page, &ui::Page::back_requested, this, [&page] { page.go(ui::routes::kInvoice); });

@@ -44,7 +44,9 @@ void StartUp::begin()
 
 void StartUp::show_loader()
 {
-    page_.set_preferences(database::get_my_info().preferences);
+    const records::LabProfile profile = database::get_my_info();
+    page_.set_preferences(profile.preferences);
+    language_code_ = profile.language_code;
 
     auto loader = std::make_unique<LoaderModel>(page_);
     loader_ = loader.get();
@@ -61,7 +63,8 @@ void StartUp::prepare_history()
 
 void StartUp::back_up()
 {
-    loader_->say("creating_backup");
+    // Not from the texts, which take any other language for Ukrainian.
+    loader_->show(language_code_ == "uk" ? "Створення бекапу баз даних..." : "Creating database backup...");
     in_background(strongbox::manage_backups, &StartUp::pause);
 }
 

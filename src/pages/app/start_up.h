@@ -32,6 +32,7 @@ private:
     ui::Page& page_;
     std::chrono::milliseconds pause_;
     LoaderModel* loader_ = nullptr;
+    QString language_code_;                                 ///< The profile's, as stored.
     std::optional<herald::ReleaseRequest> release_request_; ///< Runs while the loader shows.
     std::optional<ui::Failure> failure_;
 };

@@ -28,9 +28,11 @@ QString table_for_new_name(const QString& typed, i18n::Language language)
 
 } // namespace
 
-ClinicModel::ClinicModel(ui::Page& page, std::function<void()> on_save_callback)
+ClinicModel::ClinicModel(ui::Page& page, ui::SaveCallback on_save_callback,
+                         ui::SaveCallback refresh_after_change)
     : ViewModel(page)
     , on_save_callback_(std::move(on_save_callback))
+    , refresh_after_change_(std::move(refresh_after_change))
     , grid_(page, database::clinic_column::kAll.size())
 {
 }
@@ -63,7 +65,7 @@ void ClinicModel::add_clinic_click()
     const auto on_stored = [self = QPointer(this), callback = on_save_callback_](const QString& table) {
         if (self)
             emit self->added(table);
-        callback();
+        callback({});
     };
     show_prompt(page_, {
                            .tag = "confirm_dlg",
@@ -92,7 +94,7 @@ void ClinicModel::rename_clinic_click()
                            .text = database::clinic_name_of(table_name_),
                            .accepts = names_something,
                            .store = store,
-                           .on_stored = [report = change_report()](const QString&) { report(); },
+                           .on_stored = [refresh = refresh_after_change_](const QString&) { refresh({}); },
                            .error_prefix = t("error_prefix"),
                            .console_prefix = "Rename Error: ",
                        });
@@ -116,20 +118,12 @@ void ClinicModel::delete_clinic_click()
 void ClinicModel::confirm_delete(const QString& table)
 {
     page_.in_background(
-        &page_, [table] { database::delete_clinic(table); }, change_report(),
+        &page_, [table] { database::delete_clinic(table); },
+        [refresh = refresh_after_change_] { refresh({}); },
         [&page = page_](const ui::Failure& failure) {
             platform::print_line("Delete Error: " + failure.text);
             page.show_error(page.t("error_prefix") + ' ' + failure.text);
         });
-}
-
-std::function<void()> ClinicModel::change_report()
-{
-    return [self = QPointer(this), callback = on_save_callback_] {
-        if (self)
-            emit self->renamed_or_deleted();
-        callback();
-    };
 }
 
 } // namespace catalogue

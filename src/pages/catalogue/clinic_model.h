@@ -14,7 +14,8 @@ class ClinicModel : public ui::ViewModel {
     Q_PROPERTY(ui::GridModel* grid READ grid CONSTANT)
 
 public:
-    ClinicModel(ui::Page& page, std::function<void()> on_save_callback);
+    /// `on_save_callback` follows an added clinic, and `refresh_after_change` a renamed or deleted one.
+    ClinicModel(ui::Page& page, ui::SaveCallback on_save_callback, ui::SaveCallback refresh_after_change);
 
     void set_price_list(const records::Table& price_list);
 
@@ -33,15 +34,12 @@ signals:
 
     /// The table may have existed already.
     void added(const QString& table_name);
-    void renamed_or_deleted();
 
 private:
     void confirm_delete(const QString& table);
 
-    /// What follows a rename or a deletion; it may outlive this model.
-    std::function<void()> change_report();
-
-    std::function<void()> on_save_callback_;
+    ui::SaveCallback on_save_callback_;
+    ui::SaveCallback refresh_after_change_;
     QString table_name_;
     QStringList columns_;
     ui::GridModel grid_;

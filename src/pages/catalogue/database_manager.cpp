@@ -2,25 +2,26 @@
 
 #include "database/clinic_names.h"
 #include "database/price_lists.h"
+#include "database/profile.h"
 #include "platform/console.h"
 #include "platform/error.h"
 
 namespace catalogue {
 
-DatabaseManager::DatabaseManager(ui::Page& page, const std::function<void()>& on_save_callback)
+DatabaseManager::DatabaseManager(ui::Page& page, const ui::SaveCallback& on_save_callback)
     : ViewModel(page)
     , on_save_callback_(on_save_callback)
+    // Not from the texts, which take any other language for Ukrainian.
+    , loading_text_(database::get_my_info().language_code == "uk" ? "Завантаження бази..." : "Loading DB...")
     , profile_(page, on_save_callback)
-    , clinic_(page, on_save_callback)
+    , clinic_(page, on_save_callback, refresh_after_change())
     , workbook_(page.kept<WorkbookModel>())
     , saving_(page, "❌ ПОМИЛКА ЗБЕРЕЖЕННЯ: ")
 {
-    workbook_.set_on_save_callback(on_save_callback);
+    workbook_.set_on_save_callback(refresh_after_change());
     connect(&clinic_dropdown_, &ui::ChoiceModel::picked, this,
             [this](const QString& key) { change_tab(key.toInt()); });
     connect(&clinic_, &ClinicModel::added, this, &DatabaseManager::open_added_clinic);
-    connect(&clinic_, &ClinicModel::renamed_or_deleted, this, &DatabaseManager::load_data_and_prepare_tabs);
-    connect(&workbook_, &WorkbookModel::imported, this, &DatabaseManager::load_data_and_prepare_tabs);
     load_data_and_prepare_tabs();
 }
 
@@ -31,11 +32,13 @@ void DatabaseManager::save_current()
 
     const auto on_saved = [self = QPointer(this), &page = page_,
                            callback = on_save_callback_](const QString& confirmation) {
-        callback();
-        // Whoever has left meanwhile stays where they went.
-        if (self)
-            self->go_back();
-        page.show_snack(confirmation);
+        // The confirmation takes the place of the invoice page's own.
+        callback([self, &page, confirmation] {
+            // Whoever has left meanwhile stays where they went.
+            if (self)
+                self->go_back();
+            page.show_snack(confirmation);
+        });
     };
     saving_.run([this] { return collect(); }, on_saved);
 }
@@ -45,25 +48,40 @@ void DatabaseManager::go_back()
     page_.go(ui::routes::kInvoice);
 }
 
-void DatabaseManager::load_data_and_prepare_tabs()
+void DatabaseManager::load_data_and_prepare_tabs(const std::function<void()>& then)
 {
     tab_names_.clear();
-    const bool ukrainian = page_.preferences().language == i18n::Language::Ukrainian;
-    show(Content::Loading, ukrainian ? "Завантаження бази..." : "Loading DB...");
+    show(Content::Loading, loading_text_);
 
     page_.in_background(
-        this, [] { return std::pair(database::get_profile_texts(), database::get_clinic_tables()); },
-        [this](const auto& directory) {
-            const auto& [profile, tables] = directory;
-            profile_.set_values(profile);
-            set_clinic_tabs(tables);
-            clinic_dropdown_.choose_first();
-            show(Content::Profile);
+        &page_, [] { return std::pair(database::get_profile_texts(), database::get_clinic_tables()); },
+        [self = QPointer(this), then](const auto& directory) {
+            if (self) {
+                const auto& [profile, tables] = directory;
+                self->profile_.set_values(profile);
+                self->set_clinic_tabs(tables);
+                self->clinic_dropdown_.choose_first();
+                self->show(Content::Profile);
+            }
+            if (then)
+                then();
         },
-        [this](const ui::Failure& failure) {
-            page_.show_db_error(failure);
-            show(Content::Error, t("db_error"));
+        [self = QPointer(this), &page = page_](const ui::Failure& failure) {
+            page.show_db_error(failure);
+            if (self)
+                self->show(Content::Error, self->t("db_error"));
         });
+}
+
+ui::SaveCallback DatabaseManager::refresh_after_change()
+{
+    return [self = QPointer(this), callback = on_save_callback_](const std::function<void()>& then) {
+        const auto follow = [callback, then] { callback(then); };
+        if (self)
+            self->load_data_and_prepare_tabs(follow);
+        else
+            follow();
+    };
 }
 
 void DatabaseManager::set_clinic_tabs(const QStringList& tables)

@@ -26,7 +26,7 @@ public:
     enum class Content { Loading, Profile, Clinic, Error };
     Q_ENUM(Content)
 
-    DatabaseManager(ui::Page& page, const std::function<void()>& on_save_callback);
+    DatabaseManager(ui::Page& page, const ui::SaveCallback& on_save_callback);
 
     Content content() const { return content_; }
 
@@ -47,14 +47,21 @@ signals:
     void changed();
 
 private:
-    void load_data_and_prepare_tabs();
+    /// Reads the tabs anew, and opens the first. `then` follows, also when this editor is gone by then.
+    void load_data_and_prepare_tabs(const std::function<void()>& then = {});
+
+    /// After a change to the tables: the tabs are read anew while this editor is open, and then the
+    /// invoice page follows.
+    ui::SaveCallback refresh_after_change();
+
     void set_clinic_tabs(const QStringList& tables);
     void open_added_clinic(const QString& table_name);
     void change_tab(qsizetype index);
     void show(Content content, const QString& message = {});
     ui::SaveModel::Write collect() const;
 
-    std::function<void()> on_save_callback_;
+    ui::SaveCallback on_save_callback_;
+    QString loading_text_;
     Content content_ = Content::Loading;
     QString message_;
     QStringList tab_names_; ///< The table behind each tab; the drop-down's keys are positions in it.

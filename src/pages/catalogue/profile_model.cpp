@@ -3,23 +3,51 @@
 #include "catalogue/prompt_model.h"
 #include "database/password.h"
 
+#include <algorithm>
 #include <array>
 
 namespace catalogue {
 namespace {
 
 using database::ProfileField;
+using Field = ProfileModel::Field;
 
-/// One for each `ProfileModel::Field`.
-constexpr std::array kProfileColumns{
-    ProfileField::Name,       ProfileField::Address,     ProfileField::Phone,      ProfileField::Email,
-    ProfileField::Password,   ProfileField::Payment,     ProfileField::SmtpServer, ProfileField::SmtpPort,
-    ProfileField::SmtpUseSsl, ProfileField::Technicians,
+/// The column behind each row of the tab.
+struct Row {
+    Field field;
+    ProfileField column;
 };
+
+constexpr std::array kRows{
+    Row{Field::Name, ProfileField::Name},
+    Row{Field::Address, ProfileField::Address},
+    Row{Field::Phone, ProfileField::Phone},
+    Row{Field::Email, ProfileField::Email},
+    Row{Field::Password, ProfileField::Password},
+    Row{Field::Payment, ProfileField::Payment},
+    Row{Field::SmtpServer, ProfileField::SmtpServer},
+    Row{Field::SmtpPort, ProfileField::SmtpPort},
+    Row{Field::SmtpUseSsl, ProfileField::SmtpUseSsl},
+    Row{Field::Technicians, ProfileField::Technicians},
+};
+
+// `shown` is indexed by `Field`, so each row stands in its field's place.
+static_assert([] {
+    for (std::size_t place = 0; place < kRows.size(); ++place) {
+        if (static_cast<std::size_t>(kRows.at(place).field) != place)
+            return false;
+    }
+    return kRows.back().field == Field::Technicians;
+}());
+
+ProfileField column_of(Field field)
+{
+    return std::ranges::find(kRows, field, &Row::field)->column;
+}
 
 } // namespace
 
-ProfileModel::ProfileModel(ui::Page& page, std::function<void()> on_save_callback)
+ProfileModel::ProfileModel(ui::Page& page, ui::SaveCallback on_save_callback)
     : ViewModel(page)
     , on_save_callback_(std::move(on_save_callback))
 {
@@ -34,7 +62,8 @@ void ProfileModel::set_values(database::ProfileTexts stored)
 QStringList ProfileModel::shown() const
 {
     QStringList texts;
-    for (const ProfileField column : kProfileColumns) {
+    for (const Row& row : kRows) {
+        const ProfileField column = row.column;
         const QString text = info_values_[column];
         if (text.isEmpty())
             texts << t("not_specified");
@@ -48,16 +77,16 @@ ui::SaveModel::Write ProfileModel::collect() const
 {
     // Without the password, which only its own dialog may change.
     database::ProfileTexts texts;
-    for (const ProfileField column : kProfileColumns) {
-        if (column != ProfileField::Password)
-            texts[column] = info_values_[column];
+    for (const Row& row : kRows) {
+        if (row.column != ProfileField::Password)
+            texts[row.column] = info_values_[row.column];
     }
     return [texts] { database::save_profile_texts(texts); };
 }
 
 void ProfileModel::open_edit_dialog(Field field, const QString& label)
 {
-    const QString stored = info_values_.value(kProfileColumns.at(field));
+    const QString stored = info_values_.value(column_of(field));
     if (field != Password)
         return ask_for(field, label, stored);
 
@@ -74,16 +103,16 @@ void ProfileModel::open_edit_dialog(Field field, const QString& label)
 void ProfileModel::ask_for(Field field, const QString& label, const QString& text)
 {
     // This field alone: an import may change the others while the dialog is open.
-    const auto store = [column = kProfileColumns.at(field)](const QString& typed) {
+    const auto store = [column = column_of(field)](const QString& typed) {
         database::save_profile_field(column, typed);
         return QString();
     };
     const auto on_stored = [self = QPointer(this), &page = page_, label,
                             callback = on_save_callback_](const QString&) {
-        page.show_snack("✅ " + label + ' ' + page.t("saved_msg") + '!');
-        callback();
         if (self)
             self->set_values(database::get_profile_texts());
+        page.show_snack("✅ " + label + ' ' + page.t("saved_msg") + '!');
+        callback({});
     };
     show_prompt(page_, {
                            .tag = "edit_dlg",

@@ -13,6 +13,8 @@ class ProfileModel : public ui::ViewModel {
     Q_PROPERTY(QStringList shown READ shown NOTIFY changed)
 
 public:
+    /// The rows of the tab, `Technicians` the last. Each names its column in a table beside the code, not
+    /// by its place among the columns.
     enum Field {
         Name,
         Address,
@@ -27,7 +29,7 @@ public:
     };
     Q_ENUM(Field)
 
-    ProfileModel(ui::Page& page, std::function<void()> on_save_callback);
+    ProfileModel(ui::Page& page, ui::SaveCallback on_save_callback);
 
     void set_values(database::ProfileTexts stored);
 
@@ -45,7 +47,7 @@ signals:
 private:
     void ask_for(Field field, const QString& label, const QString& text);
 
-    std::function<void()> on_save_callback_;
+    ui::SaveCallback on_save_callback_;
     database::ProfileTexts info_values_; ///< As stored: the password is opened for its dialog only.
     bool opening_password_ = false;
 };

@@ -11,7 +11,7 @@ namespace catalogue {
 /// What tells an import from an export.
 struct WorkbookModel::Run {
     std::function<records::Outcome()> work;
-    std::function<void()> on_success = [] {};
+    ui::SaveCallback on_success = [](const std::function<void()>& then) { then(); };
     QString progress;
     std::chrono::seconds progress_duration{};
     QString done_title;
@@ -62,13 +62,10 @@ void WorkbookModel::run_export_click()
 
 void WorkbookModel::execute_import()
 {
-    const auto reload = [this] {
-        emit imported();
-        on_save_callback_();
-    };
     execute({
         .work = importer::migrate_all_sheets,
-        .on_success = reload,
+        // The editor open at the end, which need not be the one that began.
+        .on_success = [this](const std::function<void()>& then) { on_save_callback_(then); },
         .progress = t("import_progress_msg"),
         .progress_duration = std::chrono::seconds(3),
         .done_title = t("import_done_title"),
@@ -99,8 +96,7 @@ void WorkbookModel::execute(const Run& run)
         set_running(false);
         if (!outcome.success)
             return show_failure(run, outcome.message);
-        run.on_success();
-        show_result(run, outcome.message);
+        run.on_success([this, run, message = outcome.message] { show_result(run, message); });
     };
     const auto failed = [this, prefix = run.console_prefix](const ui::Failure& failure) {
         set_running(false);

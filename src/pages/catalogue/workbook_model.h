@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/outcome.h"
-#include "ui/view_model.h"
+#include "ui/save_model.h"
 
 namespace catalogue {
 
@@ -16,7 +16,8 @@ class WorkbookModel : public ui::ViewModel {
 public:
     explicit WorkbookModel(ui::Page& page);
 
-    void set_on_save_callback(std::function<void()> callback) { on_save_callback_ = std::move(callback); }
+    /// Follows an import, before its result is shown. The latest editor sets it.
+    void set_on_save_callback(ui::SaveCallback callback) { on_save_callback_ = std::move(callback); }
 
     bool running() const { return running_; }
 
@@ -25,7 +26,6 @@ public:
 
 signals:
     void changed();
-    void imported();
 
 private:
     struct Run;
@@ -37,7 +37,7 @@ private:
     void show_failure(const Run& run, const QString& message);
     void set_running(bool running);
 
-    std::function<void()> on_save_callback_;
+    ui::SaveCallback on_save_callback_ = [](const std::function<void()>& then) { then(); };
     bool running_ = false;
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "herald/transfer.h"
+#include "platform/files.h"
 
 #include <QCryptographicHash>
-#include <QSaveFile>
 
 namespace herald {
 
@@ -28,10 +28,9 @@ signals:
 private:
     void store(const QByteArray& piece);
     void verify();
-    void discard();
-    QString file_error() const;
 
-    QSaveFile file_;
+    QString path_;
+    std::optional<platform::FileWriter> file_;
     QString expected_sha256_;
     QCryptographicHash digest_{QCryptographicHash::Sha256};
     Transfer transfer_{std::chrono::seconds(60)};

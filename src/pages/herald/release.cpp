@@ -12,13 +12,11 @@ bool Release::is_update() const
     return !version.isEmpty() && version != APP_VERSION;
 }
 
-QStringList Release::changes(i18n::Language language) const
+QStringList Release::changes(const QString& language_code) const
 {
     QJsonValue list = changelog;
-    if (changelog.isObject()) {
-        const QString code = i18n::language_code(language);
-        list = changelog[changelog.toObject().contains(code) ? code : "en"];
-    }
+    if (changelog.isObject())
+        list = changelog[changelog.toObject().contains(language_code) ? language_code : "en"];
     // A single text becomes a list of one.
     QStringList texts = list.toVariant().toStringList();
     texts.removeAll(QString());

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "i18n/i18n.h"
-
 #include <QJsonValue>
 #include <QStringList>
 
@@ -16,8 +14,8 @@ struct Release {
     /// Versions are not ordered: a lower one is offered too, which is how a release is taken back.
     bool is_update() const;
 
-    /// The changes in that language, or in English when the release does not name it.
-    QStringList changes(i18n::Language language) const;
+    /// The changes under that language code, or in English when the release does not name it.
+    QStringList changes(const QString& language_code) const;
 };
 
 /// Whatever is not the expected JSON object gives no release.

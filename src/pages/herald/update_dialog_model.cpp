@@ -1,5 +1,6 @@
 #include "herald/update_dialog_model.h"
 
+#include "database/profile.h"
 #include "herald/hand_over.h"
 
 #include <QQuickWindow>
@@ -14,6 +15,7 @@ constexpr int kChangesWithoutScrolling = 5;
 UpdateDialogModel::UpdateDialogModel(ui::Page& page, Release release)
     : DialogModel(page, "update_dlg", "Labrevo/Herald/UpdateDialog")
     , release_(std::move(release))
+    , language_code_(database::get_my_info().language_code)
     , status_text_(t("update_available", {{"v", release_.version}}))
 {
     connect(this, &DialogModel::closed, this, &UpdateDialogModel::skip_upgrade, Qt::SingleShotConnection);

@@ -23,7 +23,8 @@ public:
 
     UpdateDialogModel(ui::Page& page, Release release);
 
-    QStringList changes() const { return release_.changes(page_.preferences().language); }
+    /// Under the profile's language as it is stored, which need not be one that has texts.
+    QStringList changes() const { return release_.changes(language_code_); }
     bool needs_scroll() const;
 
     Q_INVOKABLE void start_upgrade();
@@ -43,6 +44,7 @@ private:
     void show_progress(double fraction);
 
     Release release_;
+    QString language_code_;
     Stage stage_ = Stage::Offer;
     QString status_text_;
     double progress_ = 0;

@@ -67,7 +67,7 @@ void PayoutModel::read_work(std::function<void(const Calculation&)> then)
 
 void PayoutModel::open_details(const Calculation& calculation)
 {
-    auto details = std::make_unique<WorkDetailsModel>(page_, calculation.basis.technician, calculation.works);
+    auto details = std::make_unique<WorkDetailsModel>(page_, calculation.basis, calculation.works);
     connect(details.get(), &WorkDetailsModel::salary_set, this, &PayoutModel::set_salary_text);
     connect(details.get(), &WorkDetailsModel::percent_set, this,
             [this](double percent) { chosen_percent_ = percent; });

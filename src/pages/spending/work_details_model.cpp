@@ -1,5 +1,6 @@
 #include "spending/work_details_model.h"
 
+#include "daybook/payouts.h"
 #include "records/numbers.h"
 
 namespace spending {
@@ -20,9 +21,9 @@ QString format_percent(double percent)
 
 } // namespace
 
-WorkDetailsModel::WorkDetailsModel(ui::Page& page, QString technician, const QList<Work>& works)
+WorkDetailsModel::WorkDetailsModel(ui::Page& page, records::PayoutBasis basis, const QList<Work>& works)
     : DialogModel(page, "tech_work_dlg", "Labrevo/Spending/WorkDetailsDialog")
-    , technician_(std::move(technician))
+    , basis_(std::move(basis))
     , rows_{
           {"status", &Work::status},
           {"invoice_num", [](const Work& work) { return work.invoice.invoice_num; }},
@@ -39,7 +40,7 @@ WorkDetailsModel::WorkDetailsModel(ui::Page& page, QString technician, const QLi
 
 QString WorkDetailsModel::title() const
 {
-    return t("details_for_tech") + ' ' + technician_;
+    return t("details_for_tech") + ' ' + basis_.technician;
 }
 
 void WorkDetailsModel::set_percent_text(const QString& text)
@@ -48,11 +49,13 @@ void WorkDetailsModel::set_percent_text(const QString& text)
     percent_ = records::parse_number(text).value_or(0);
     custom_percents_.clear();
     emit percent_set(percent_);
-    recalculate();
+    update_dialog_ui();
 }
 
 void WorkDetailsModel::set_total_text(const QString& text)
 {
+    // Typed by hand, so it stands.
+    reading_.reset();
     total_text_ = text;
     emit salary_set(QString(text).replace(',', '.'));
 }
@@ -61,7 +64,7 @@ void WorkDetailsModel::set_invoice_percent(int row, const QString& text)
 {
     if (const auto percent = records::parse_number(text); percent && rows_.has_row(row))
         custom_percents_[rows_.rows()[row].invoice.id] = *percent;
-    recalculate();
+    update_dialog_ui();
 }
 
 void WorkDetailsModel::request_sheet(int row)
@@ -70,13 +73,35 @@ void WorkDetailsModel::request_sheet(int row)
         emit sheet_requested(rows_.rows()[row].invoice);
 }
 
+void WorkDetailsModel::update_dialog_ui()
+{
+    recalculate();
+
+    // A job may have been paid meanwhile, which must not go into the payout a second time.
+    reading_ = std::make_unique<QObject>();
+    page_.in_background(
+        reading_.get(),
+        [basis = basis_, process = t("full_invoice_percent")] {
+            records::PayoutBasis now = basis;
+            now.stored_jobs = daybook::get_stored_jobs(basis.technician, basis.period);
+            return find_work(now, process);
+        },
+        [this](const QList<Work>& works) {
+            rows_.reset(works);
+            recalculate();
+        },
+        // The jobs as last read stay: without those stored, paid work would count as unpaid.
+        [this](const ui::Failure& failure) { page_.show_db_error(failure); });
+}
+
 void WorkDetailsModel::recalculate()
 {
     double total = 0;
     for (const Work& work : rows_.rows())
         total += work.pay(percent_of(work));
     rows_.refresh();
-    set_total_text(records::format_cents(total));
+    total_text_ = records::format_cents(total);
+    emit salary_set(total_text_);
 }
 
 double WorkDetailsModel::percent_of(const Work& work) const

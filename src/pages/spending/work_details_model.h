@@ -18,12 +18,14 @@ class WorkDetailsModel : public ui::DialogModel {
     Q_PROPERTY(QString total_text READ total_text WRITE set_total_text NOTIFY salary_set)
 
 public:
-    WorkDetailsModel(ui::Page& page, QString technician, const QList<Work>& works);
+    /// `works` were found in `basis`, whose invoices the dialog keeps.
+    WorkDetailsModel(ui::Page& page, records::PayoutBasis basis, const QList<Work>& works);
 
     QString title() const;
     QAbstractItemModel* rows() { return &rows_; }
 
-    /// The percentage for all invoices; setting it clears those of single invoices.
+    /// The percentage for all invoices; setting it clears those of single invoices. Each percentage that is
+    /// set reads the technician's stored jobs again.
     QString percent_text() const { return percent_text_; }
     void set_percent_text(const QString& text);
 
@@ -42,16 +44,21 @@ signals:
     void sheet_requested(const records::StoredInvoice& invoice);
 
 private:
+    /// Works the total out at once, and again once the stored jobs have been read anew.
+    void update_dialog_ui();
     void recalculate();
     double percent_of(const Work& work) const;
     QString label_of(const Work& work) const;
 
-    QString technician_;
+    records::PayoutBasis basis_;
     QString percent_text_;
     QString total_text_;
     double percent_ = 0;
     QHash<records::InvoiceId, double> custom_percents_;
     ui::ListModel<Work> rows_;
+
+    /// The context of the read under way. Replacing it drops that read's result.
+    std::unique_ptr<QObject> reading_;
 };
 
 } // namespace spending

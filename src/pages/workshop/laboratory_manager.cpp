@@ -11,7 +11,7 @@ constexpr int kProcessColumns = 2;
 
 } // namespace
 
-LaboratoryManager::LaboratoryManager(ui::Page& page, std::function<void()> on_save_callback)
+LaboratoryManager::LaboratoryManager(ui::Page& page, ui::SaveCallback on_save_callback)
     : ViewModel(page)
     , on_save_callback_(std::move(on_save_callback))
     , grid_(page, kProcessColumns)
@@ -37,7 +37,7 @@ void LaboratoryManager::save_current()
                 [&page = page_, callback = on_save_callback_](const QString& confirmation) {
                     page.show_snack(confirmation);
                     if (callback)
-                        callback();
+                        callback({});
                 });
 }
 

@@ -18,7 +18,7 @@ class LaboratoryManager : public ui::ViewModel {
     Q_PROPERTY(ui::SaveModel* saving READ saving CONSTANT)
 
 public:
-    LaboratoryManager(ui::Page& page, std::function<void()> on_save_callback);
+    LaboratoryManager(ui::Page& page, ui::SaveCallback on_save_callback);
 
     bool has_grid() const { return tech_name_.has_value(); }
 
@@ -42,7 +42,7 @@ private:
     void set_message(const QString& message);
     ui::SaveModel::Write collect() const;
 
-    std::function<void()> on_save_callback_;
+    ui::SaveCallback on_save_callback_;
     std::optional<QString> tech_name_; ///< Whose rows the grid holds, whatever the drop-down shows meanwhile.
     QString message_;
     ui::ChoiceModel tech_dropdown_;

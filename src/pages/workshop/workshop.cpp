@@ -4,7 +4,7 @@
 
 namespace workshop {
 
-ui::View get_workshop(ui::Page& page, std::function<void()> on_save_callback)
+ui::View get_workshop(ui::Page& page, ui::SaveCallback on_save_callback)
 {
     return {"Labrevo/Workshop/WorkshopPage",
             std::make_unique<LaboratoryManager>(page, std::move(on_save_callback))};

@@ -48,7 +48,8 @@ struct TechnicianSheet {
 /// written on any thread.
 ///
 /// Each function replaces the file at `output_path` with the whole document, or leaves it as it was and
-/// throws: `platform::FileHeldOpen` when the file cannot be opened or replaced, else `platform::Error`.
+/// throws: `platform::FileHeldOpen` when another program holds the file (see `platform::write_file`), else
+/// `platform::Error`.
 class PDFInvoice {
 public:
     static records::Document generate(const QString& output_path, const records::LabProfile& my_info,

@@ -7,6 +7,8 @@
 #include "platform/console.h"
 #include "platform/error.h"
 
+#include <algorithm>
+
 namespace database {
 namespace {
 
@@ -48,14 +50,20 @@ void save_process_list(const QString& technician, const QList<records::Table::Ro
     });
 }
 
-QMap<QString, QStringList> get_tech_processes_dict()
+QList<TechnicianProcesses> get_tech_processes_dict()
 {
     try {
         Connection db(config::paths().DB_PATH);
-        QMap<QString, QStringList> processes;
+        QList<TechnicianProcesses> processes;
         if (table_exists(db, kProcessesTable)) {
-            for (const Row& row : db.query("SELECT technician, process_name FROM Tech_Processes"))
-                processes[row.text(0)] << row.text(1);
+            for (const Row& row :
+                 db.query("SELECT technician, process_name FROM Tech_Processes ORDER BY rowid")) {
+                const QString technician = row.text(0);
+                auto known = std::ranges::find(processes, technician, &TechnicianProcesses::technician);
+                if (known == processes.end())
+                    known = processes.insert(processes.end(), {technician, {}});
+                known->processes << row.text(1);
+            }
         }
         return processes;
     } catch (const std::exception& error) {

@@ -21,8 +21,16 @@ QList<records::Table::Row> get_process_list(const QString& technician);
 /// Replaces that technician's rows, and no one else's. Throws.
 void save_process_list(const QString& technician, const QList<records::Table::Row>& rows);
 
-/// Each technician's process names, in the order they were written. A failure is printed and gives none.
-QMap<QString, QStringList> get_tech_processes_dict();
+/// A technician's process names, in the order they were written.
+struct TechnicianProcesses {
+    QString technician;
+    QStringList processes;
+
+    bool operator==(const TechnicianProcesses&) const = default;
+};
+
+/// Every technician's, in the order of each one's first row. A failure is printed and gives none.
+QList<TechnicianProcesses> get_tech_processes_dict();
 
 /// The rows, each with the present pay for its technician and process, or 0 where none is set. Throws when
 /// the database cannot be read.

@@ -50,7 +50,7 @@ void ensure_profile_table(Connection& db)
     for (ColumnDefinition& column : without_defaults)
         column.declaration = "TEXT";
     create_table(db, kProfileTable, without_defaults);
-    add_missing_columns(db, kProfileTable, profile_columns());
+    add_missing_columns(db, kProfileTable, profile_columns(), Upkeep::ColumnByColumn);
 }
 
 /// Empty while there is no profile. Takes no lock, so the window never waits for a worker's long write.
@@ -112,6 +112,7 @@ records::LabProfile profile_from(const ProfileTexts& texts)
         .language = i18n::language_from_code(texts[Field::Language]),
         .tooth_system = records::tooth_system_from_code(texts[Field::ToothSystem]),
     };
+    profile.language_code = text_or(Field::Language, "uk");
     profile.smtp_server = text_or(Field::SmtpServer, profile.smtp_server);
     profile.technicians = texts[Field::Technicians];
 

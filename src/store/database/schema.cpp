@@ -1,5 +1,8 @@
 #include "database/schema.h"
 
+#include "platform/console.h"
+#include "platform/error.h"
+
 #include <QRegularExpression>
 
 #include <sqlite3.h>
@@ -97,12 +100,24 @@ void create_table(Connection& db, const QString& table, const ColumnDefinitions&
     db.run("CREATE TABLE IF NOT EXISTS " + quoted(table) + " (" + elements.join(", ") + ')');
 }
 
-void add_missing_columns(Connection& db, const QString& table, const ColumnDefinitions& columns)
+void add_missing_columns(Connection& db, const QString& table, const ColumnDefinitions& columns,
+                         Upkeep upkeep)
 {
     const QStringList present = columns_of(db, table);
     for (const ColumnDefinition& column : columns) {
-        if (!contains_identifier(present, column.name))
-            db.run("ALTER TABLE " + quoted(table) + " ADD COLUMN " + definition_text(column));
+        if (contains_identifier(present, column.name))
+            continue;
+        const QString statement = "ALTER TABLE " + quoted(table) + " ADD COLUMN " + definition_text(column);
+        if (upkeep == Upkeep::AllOrNothing) {
+            db.run(statement);
+            continue;
+        }
+        try {
+            db.in_savepoint([&] { db.run(statement); });
+            platform::print_line("Migrated: Added column " + column.name);
+        } catch (const std::exception& error) {
+            platform::print_line("Migration notice: " + platform::error_text(error));
+        }
     }
 }
 

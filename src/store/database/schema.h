@@ -46,7 +46,12 @@ QStringList names_of(const ColumnDefinitions& columns);
 void create_table(Connection& db, const QString& table, const ColumnDefinitions& columns,
                   const QString& constraint = {});
 
-void add_missing_columns(Connection& db, const QString& table, const ColumnDefinitions& columns);
+/// How `add_missing_columns` goes about it. Column by column, it prints each column that it adds, and a
+/// column that it cannot add is printed too and keeps no other out.
+enum class Upkeep { AllOrNothing, ColumnByColumn };
+
+void add_missing_columns(Connection& db, const QString& table, const ColumnDefinitions& columns,
+                         Upkeep upkeep = Upkeep::AllOrNothing);
 
 /// A statement to `run` once for each new row, with a value for each of `columns`.
 Query prepare_insert(Connection& db, const QString& table, const QStringList& columns);

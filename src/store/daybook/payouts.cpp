@@ -6,22 +6,31 @@
 namespace daybook {
 namespace {
 
-records::PayoutBasis read_basis(Connection& db, const QString& technician, const records::Period& period)
+Conditions invoices_of(const records::Period& period)
 {
     Conditions invoices;
     invoices.add_period(period);
+    return invoices;
+}
 
+QList<records::TechnicianJob> read_stored_jobs(Connection& db, const QString& technician,
+                                               const records::Period& period)
+{
+    const Conditions invoices = invoices_of(period);
     Conditions jobs;
     jobs.add("invoice_id IN (SELECT id FROM invoices WHERE " + invoices.sql + ')', invoices.values);
     jobs.add("tech_name = ?", {technician});
+    return db.list(QString("SELECT %1 FROM technician_jobs WHERE %2 ORDER BY id").arg(kJobColumns, jobs.sql),
+                   jobs.values, read_job);
+}
 
+records::PayoutBasis read_basis(Connection& db, const QString& technician, const records::Period& period)
+{
     return {
         .technician = technician,
         .period = period,
-        .invoices = list_invoices(db, invoices),
-        .stored_jobs =
-            db.list(QString("SELECT %1 FROM technician_jobs WHERE %2 ORDER BY id").arg(kJobColumns, jobs.sql),
-                    jobs.values, read_job),
+        .invoices = list_invoices(db, invoices_of(period)),
+        .stored_jobs = read_stored_jobs(db, technician, period),
     };
 }
 
@@ -44,6 +53,11 @@ void mark_jobs_paid(Connection& db, const records::Payout& payout, records::Outl
 records::PayoutBasis get_payout_basis(const QString& technician, const records::Period& period)
 {
     return read_history([&](Connection& db) { return read_basis(db, technician, period); });
+}
+
+QList<records::TechnicianJob> get_stored_jobs(const QString& technician, const records::Period& period)
+{
+    return read_history([&](Connection& db) { return read_stored_jobs(db, technician, period); });
 }
 
 bool record_payout(const records::PayoutBasis& basis, const records::Payout& payout, QDate date,

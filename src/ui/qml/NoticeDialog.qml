@@ -47,6 +47,8 @@ Dialog {
                 visible: paragraph.rule_above
             }
             Label {
+                // A rule by itself takes no line of text under it.
+                visible: paragraph.text !== ""
                 Layout.fillWidth: true
                 text: paragraph.text
                 size: paragraph.size

@@ -78,6 +78,7 @@ TEST_F(Composing, AWholeInvoiceAndThenOtherSettings)
     EXPECT_EQ(driver.text("tooth_5"), "5 Ck");
     screenshots("filled");
 
+    driver.choose("service_dropdown", "Repair — $ 40");
     save_settings("₴", "Українська", "ISO/FDI (18-48)");
     EXPECT_EQ(driver.snack(), "Налаштування збережено!");
     EXPECT_THAT(support::directory_sql("SELECT currency, language, tooth_system FROM My_Info"),

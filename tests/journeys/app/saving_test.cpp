@@ -1,4 +1,5 @@
 #include "invoice_journey.h"
+#include "support/held_open.h"
 #include "support/mail_server.h"
 #include "support/pdf.h"
 
@@ -126,9 +127,17 @@ TEST_F(Saving, ThePdfIsOpenedAndOneThatIsHeldOpenCostsNoSecondInvoice)
     driver.fill("discount_input", "25");
     driver.fill("notes_input", "Handle with care");
     driver.click("btn_save_open");
-    EXPECT_EQ(driver.snack(), "Будь ласка, закрийте PDF файл перед генерацією нового!");
+    EXPECT_THAT(driver.snack().toStdString(),
+                testing::StartsWith("Error: " + QDir::toNativeSeparators(pdf).toStdString() + ": "));
 
     QDir().rmdir(pdf);
+    {
+        const support::HeldOpen held(pdf);
+        if (held.holds()) {
+            driver.click("btn_save_open");
+            EXPECT_EQ(driver.snack(), "Будь ласка, закрийте PDF файл перед генерацією нового!");
+        }
+    }
     lab.set_now(config::now().addSecs(60));
     driver.click("include_notes_cb");
     driver.double_click("btn_save_open");

@@ -8,14 +8,23 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+ui::SaveCallback Editor::counted_reload()
+{
+    return [this](const std::function<void()>& then) {
+        ++reloads;
+        if (then)
+            then();
+    };
+}
+
 void Editor::open_catalogue()
 {
-    open([this](ui::Page& window) { return catalogue::get_db_view(window, [this] { ++reloads; }); });
+    open([this](ui::Page& window) { return catalogue::get_db_view(window, counted_reload()); });
 }
 
 void Editor::open_workshop()
 {
-    open([this](ui::Page& window) { return workshop::get_workshop(window, [this] { ++reloads; }); });
+    open([this](ui::Page& window) { return workshop::get_workshop(window, counted_reload()); });
 }
 
 void Editor::open_clinic(const QString& name)

@@ -3,6 +3,7 @@
 #include "program/program.h"
 #include "support/seed.h"
 #include "support/sql.h"
+#include "ui/save_model.h"
 
 #include <mutex>
 
@@ -30,4 +31,7 @@ protected:
     static void refuse(const QString& statement, const QString& table);
 
     int reloads = 0;
+
+private:
+    ui::SaveCallback counted_reload();
 };

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include <QDir>
+#include <QQuickWindow>
 
 namespace {
 
@@ -14,6 +15,25 @@ using ProfileTab = Editor;
 QString stored_password()
 {
     return database::get_my_info().password.stored;
+}
+
+/// The messages of the snack bar that the window draws while `action` runs, each once.
+QStringList snacks_drawn(support::Driver& driver, ui::Page& page, const std::function<void()>& action)
+{
+    QStringList drawn;
+    const QMetaObject::Connection frames =
+        QObject::connect(&page.window(), &QQuickWindow::afterAnimating, &page, [&] {
+            const auto* snack_bar = page.window().findChild<QObject*>("snack_bar");
+            const QString text = snack_bar && snack_bar->property("visible").toBool()
+                                     ? snack_bar->property("text").toString()
+                                     : QString();
+            if (!text.isEmpty() && (drawn.isEmpty() || drawn.last() != text))
+                drawn << text;
+        });
+    action();
+    driver.settle();
+    QObject::disconnect(frames);
+    return drawn;
 }
 
 TEST_F(ProfileTab, AFieldIsStoredAtOnceWithTheDefaultsOfTheOthers)
@@ -31,6 +51,21 @@ TEST_F(ProfileTab, AFieldIsStoredAtOnceWithTheDefaultsOfTheOthers)
     EXPECT_THAT(
         directory_sql(R"(SELECT "My Name", "My Phone", smtp_server, smtp_port, language FROM My_Info)"),
         ElementsAre(" Зуб & <b>Co</b>||smtp.gmail.test|465|en"));
+}
+
+TEST_F(ProfileTab, TheSavedFieldIsConfirmedUntilTheInvoicePageHasReadIt)
+{
+    start();
+    driver.click("lbl_db");
+    driver.click("technicians_row");
+    driver.fill("edit_field", " Olha,, Ivan ,");
+
+    EXPECT_THAT(snacks_drawn(driver, page, [this] { driver.click("save_btn"); }),
+                ElementsAre("✅ Comma separated (e.g. John, Peter) saved!", "Database reloaded!"));
+    EXPECT_EQ(driver.text("technicians_row/value"), " Olha,, Ivan ,");
+    driver.click("back_btn");
+    EXPECT_THAT(driver.options("technician_dropdown"),
+                ElementsAre("Not specified", "🛠 Distribute work...", "Olha", "Ivan"));
 }
 
 TEST_F(ProfileTab, AFieldsDialogKeepsWhatWasImportedWhileItWasOpen)

@@ -1,5 +1,6 @@
 #include "database/connection.h"
 #include "history.h"
+#include "support/held_open.h"
 #include "support/pdf.h"
 #include "support/sql.h"
 
@@ -186,10 +187,15 @@ TEST_F(History, ADocumentOpensAlsoWhenTheUserHasLeftMeanwhile)
 TEST_F(History, ADocumentThatFailsIsReportedAndNotOpened)
 {
     open_history();
-    for (const QString name : {"260305090000", "Report_143000"})
-        QDir().mkpath(config::get_temp_pdf_path(name));
-    for (const QString button : {"view_btn", "generate_report_btn"}) {
-        driver.click(button);
+    const QString in_a_folders_place = config::get_temp_pdf_path("260305090000");
+    QDir().mkpath(in_a_folders_place);
+    driver.click("view_btn");
+    EXPECT_THAT(driver.snack().toStdString(),
+                testing::StartsWith("Помилка створення PDF: "
+                                    + QDir::toNativeSeparators(in_a_folders_place).toStdString() + ": "));
+    const support::HeldOpen held(config::get_temp_pdf_path("Report_143000"));
+    if (held.holds()) {
+        driver.click("generate_report_btn");
         expect_snack("Будь ласка, закрийте попередній PDF файл перед генерацією нового!", "red600");
     }
 

@@ -245,6 +245,20 @@ TEST_F(Payouts, TheDetailsSetThePercentagesAndTheAmount)
     driver.settle();
 }
 
+TEST_F(Payouts, TheDetailsReadTheJobsAgainForEachPercentage)
+{
+    calculate_for("Anna");
+    driver.click("details_btn");
+    EXPECT_EQ(salary(), "74.00");
+
+    // Paid meanwhile from another window on the same folder.
+    history_sql("UPDATE technician_jobs SET is_paid_to_tech = 1 WHERE process = 'Milling'");
+    driver.fill("dlg_percent_input", "20");
+    EXPECT_THAT(rows("details_table"), ElementsAre("260305143000|Full invoice (%).|20|%|1|340.00|68.00",
+                                                   "260305143000|Milling|2|40.00|0.00"));
+    EXPECT_EQ(salary(), "68.00");
+}
+
 TEST_F(Payouts, AnInvoiceLinkOpensAFreshSheetOrNone)
 {
     calculate_for("Ivan");

@@ -8,8 +8,6 @@
 
 namespace {
 
-using i18n::Language;
-
 TEST(Release, AnyOtherVersionIsAnUpdateButNoBadAnswerIs)
 {
     const QByteArray running = herald::APP_VERSION;
@@ -43,8 +41,11 @@ TEST(Release, ListsTheChangesOfTheLanguageOrElseTheEnglishOnes)
     };
     for (const auto& [changelog, changes] : cases) {
         const herald::Release release = herald::parse_release(R"({"changelog": )" + changelog + '}');
-        EXPECT_EQ(release.changes(Language::Ukrainian), changes) << changelog.toStdString();
+        EXPECT_EQ(release.changes("uk"), changes) << changelog.toStdString();
     }
+    const herald::Release release =
+        herald::parse_release(R"({"changelog": {"uk": ["Один"], "en": ["One"]}})");
+    EXPECT_EQ(release.changes("fr"), QStringList{"One"});
 }
 
 TEST(Transfer, PlainHttpIsOnlyForThisComputer)

@@ -180,7 +180,7 @@ TEST_F(ClientInvoiceTest, AFailureReachesTheCallerAndLeavesTheOlderFileWhole)
         EXPECT_THROW(PDFInvoice::generate(path, profile, invoice), platform::Error);
     }
     EXPECT_THROW(PDFInvoice::generate(path, profile, {.total_sum = std::nan("")}), platform::Error);
-    EXPECT_THROW(PDFInvoice::generate(lab.path("Temp"), profile, invoice), platform::FileHeldOpen);
+    EXPECT_THROW(PDFInvoice::generate(lab.path("Temp"), profile, invoice), platform::Error);
 
     platform::write_file(lab.path("mycode.png"), "no picture");
     EXPECT_THROW(PDFInvoice::generate(path, profile, invoice), platform::Error);

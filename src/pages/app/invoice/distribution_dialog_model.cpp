@@ -12,7 +12,9 @@ ExecutorModel::ExecutorModel(const QStringList& technicians, const Processes& pr
     , quantity_(preset.qty)
 {
     const auto on_tech_change = [this, processes](const QString& technician) {
-        process_.set_keys(processes.value(technician));
+        const auto listed =
+            std::ranges::find(processes, technician, &database::TechnicianProcesses::technician);
+        process_.set_keys(listed == processes.end() ? QStringList() : listed->processes);
         process_.set_value(std::nullopt);
     };
     connect(&technician_, &ui::ChoiceModel::picked, this, on_tech_change);

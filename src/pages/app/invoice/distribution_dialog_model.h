@@ -1,12 +1,13 @@
 #pragma once
 
+#include "database/processes.h"
 #include "ui/choice_model.h"
 #include "ui/dialog_model.h"
 
 namespace app {
 
 /// Each technician's process names.
-using Processes = QMap<QString, QStringList>;
+using Processes = QList<database::TechnicianProcesses>;
 
 /// One line of the distribution dialog.
 class ExecutorModel : public QObject {

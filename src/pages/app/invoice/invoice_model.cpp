@@ -29,10 +29,15 @@ bool InvoiceModel::has_support_chat()
     return !config::deployment().SUPPORT_CHAT_URL.isEmpty();
 }
 
-void InvoiceModel::soft_reboot()
+void InvoiceModel::soft_reboot(const std::function<void()>& then)
 {
-    form_.reload_directory();
-    page_.show_snack(t("db_reloaded"));
+    // Whatever the page that stored the change has just said is seen before this takes its place.
+    page_.after_drawing(this, [this, then] {
+        form_.reload_directory();
+        page_.show_snack(t("db_reloaded"));
+        if (then)
+            then();
+    });
 }
 
 void InvoiceModel::load_invoice_for_editing(const records::EditHandOver& edit_data)
@@ -67,6 +72,8 @@ void InvoiceModel::open_settings_dialog()
         // Under another numbering the marks would stand for other teeth.
         form_.editor()->chart()->select({});
         form_.refresh();
+        // The clinic is loaded again, which offers its first work.
+        form_.editor()->works()->choose_first();
     });
     page_.open_dialog(std::move(dialog));
 }

@@ -30,8 +30,9 @@ public:
     static QString support_email();
     static bool has_support_chat();
 
-    /// Follows a change that another page has stored in the directory.
-    void soft_reboot();
+    /// Follows a change that another page has stored in the directory, says so, and then calls `then`,
+    /// which may be empty.
+    void soft_reboot(const std::function<void()>& then = {});
     void load_invoice_for_editing(const records::EditHandOver& edit_data);
 
     Q_INVOKABLE void open_catalogue() { page_.go(ui::routes::kCatalogue); }

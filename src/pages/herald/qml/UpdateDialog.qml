@@ -52,9 +52,9 @@ Dialog {
         Button {
             id: download_btn
             objectName: "download_btn"
-            enabled: root.model.stage !== UpdateDialogModel.Downloading
-            // Hidden in its place, or "Later" would slide under the second half of a double click.
-            opacity: download_btn.enabled ? 1 : 0
+            visible: root.model.stage !== UpdateDialogModel.Downloading
+            // "Later" takes its place, and must not take the second half of a double click.
+            once: true
             caption: qsTrId("download_and_update")
             icon_name: "download"
             fill: Colors.primary
