@@ -260,9 +260,10 @@ TEST_F(Update, LaterAbortsTheDownload)
     stall_download();
     const auto middle = [this](const QString& name) {
         const QQuickItem& item = driver.find(name);
-        return item.mapToScene(item.boundingRect().center()).x();
+        return item.mapToScene(QRectF(0, 0, item.width(), item.height()).center()).x();
     };
-    EXPECT_NEAR(middle("later_btn"), middle("pb"), 1);
+    // The dialog's content is as wide as its status line.
+    EXPECT_NEAR(middle("later_btn"), middle("status_text"), 1);
     EXPECT_FALSE(driver.shows("download_btn") || driver.shows("changelog_list"));
     screenshots("update_downloading");
 
