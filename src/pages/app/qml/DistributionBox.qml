@@ -15,12 +15,6 @@ FoldingBox {
         wrapMode: Text.Wrap
     }
 
-    component Rule: Rectangle {
-        Layout.fillWidth: true
-        implicitHeight: 0.5
-        color: Colors.grey200
-    }
-
     component Line: RowLayout {
         id: line
 
@@ -85,7 +79,7 @@ FoldingBox {
 
             spacing: 0
 
-            Rule {}
+            RowRule {}
             Line {
                 tech: share.tech
                 proc: share.proc

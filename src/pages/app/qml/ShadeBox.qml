@@ -49,11 +49,7 @@ RowLayout {
 
                 spacing: 0
 
-                Rectangle {
-                    Layout.fillWidth: true
-                    implicitHeight: 0.5
-                    color: Colors.grey200
-                }
+                RowRule {}
                 RowLayout {
                     Layout.topMargin: 4
                     Layout.bottomMargin: 4
