@@ -8,6 +8,13 @@ namespace ui {
 /// directory again. It calls `then`, unless that is empty, when the invoice page shows what was stored.
 using SaveCallback = std::function<void(const std::function<void()>& then)>;
 
+/// The `SaveCallback` where no page follows the directory: `then` comes at once.
+inline void reload_nothing(const std::function<void()>& then)
+{
+    if (then)
+        then();
+}
+
 /// The state of a `SaveButton`: one write at a time, in the background, with its failure reported.
 class SaveModel : public ViewModel {
     Q_OBJECT

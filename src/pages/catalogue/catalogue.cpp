@@ -6,12 +6,8 @@ namespace catalogue {
 
 ui::View get_db_view(ui::Page& page, ui::SaveCallback on_save_callback)
 {
-    if (!on_save_callback) {
-        on_save_callback = [](const std::function<void()>& then) {
-            if (then)
-                then();
-        };
-    }
+    if (!on_save_callback)
+        on_save_callback = ui::reload_nothing;
     return {"Labrevo/Catalogue/CataloguePage", std::make_unique<DatabaseManager>(page, on_save_callback)};
 }
 

@@ -11,7 +11,7 @@ namespace catalogue {
 /// What tells an import from an export.
 struct WorkbookModel::Run {
     std::function<records::Outcome()> work;
-    ui::SaveCallback on_success = [](const std::function<void()>& then) { then(); };
+    ui::SaveCallback on_success = ui::reload_nothing;
     QString progress;
     std::chrono::seconds progress_duration{};
     QString done_title;

@@ -37,7 +37,7 @@ private:
     void show_failure(const Run& run, const QString& message);
     void set_running(bool running);
 
-    ui::SaveCallback on_save_callback_ = [](const std::function<void()>& then) { then(); };
+    ui::SaveCallback on_save_callback_ = ui::reload_nothing;
     bool running_ = false;
 };
 
