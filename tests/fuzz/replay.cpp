@@ -19,7 +19,8 @@ int main(int argc, char** argv)
         if (!file.open(QIODevice::ReadOnly))
             return 2;
         const QByteArray input = file.readAll();
-        std::printf("%s\n", qUtf8Printable(name));
+        // On the unbuffered stream, so that the name is seen even when the target aborts.
+        std::fprintf(stderr, "%s\n", qUtf8Printable(name));
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.constData()),
                                static_cast<std::size_t>(input.size()));
     }
