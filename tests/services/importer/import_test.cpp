@@ -53,6 +53,8 @@ TEST_F(Import, MirrorsTheWorkbook)
             ['Bridge', 300, 12, 'Doctor:  Dr. Ray ', 'nan'],
             [None, 5, 'no work'],
             [],
+            [None, None, None, 'Doctor: Brown', 'brown@example.test'],
+            [None, 5, ' ', 'Doctor:', 'nan'],
             ['Post', '12.5', None, 'doctor: Kim'],
             ['Gift', 'ask']],
         'My Info': [
@@ -64,12 +66,14 @@ TEST_F(Import, MirrorsTheWorkbook)
     }))py");
 
     EXPECT_THAT(successful_log(), ElementsAre("🗑️ Deleted: 'Добрий Зуб' (Not found in Excel).",
-                                              "✅ Bright Smile: 3 items imported.",
+                                              "✅ Bright Smile: 5 items imported.",
                                               "✅ My Info: Updated (Local settings preserved).",
                                               "⚠️ Sheet 'Notes': Missing 'Work' or 'Price'. Skipped."));
     EXPECT_THAT(table_names(), ElementsAre("Bright_Smile", "My_Info", "Tech_Processes"));
     EXPECT_THAT(directory_sql("SELECT * FROM Bright_Smile"),
-                ElementsAre("0|Bridge|300.0|12|Dr. Ray|", "1|Post|12.5||doctor: Kim|", "2|Gift|ask|||"));
+                ElementsAre("0|Bridge|300.0|12|Dr. Ray|", "1||5.0|no work||",
+                            "2||0.0||Brown|brown@example.test", "3|Post|12.5||doctor: Kim|",
+                            "4|Gift|ask|||"));
     EXPECT_THAT(directory_sql("SELECT * FROM My_Info"),
                 ElementsAre("New Lab||380501234567||hunter2||€|en|ISO|smtp.bright.test|587|0|Olha"));
 }
