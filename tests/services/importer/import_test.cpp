@@ -161,6 +161,36 @@ TEST_F(Import, FailedAndRefusedSheetsKeepTheirOldRows)
     EXPECT_THAT(directory_sql("SELECT * FROM Добрий_Зуб"), IsEmpty());
 }
 
+TEST_F(Import, RefusesSheetNamesThatCouldNotBeExportedAgain)
+{
+    const QStringList names{"", QString(32, u'ж'), "A:B", R"(A\B)", "A/B", "A?", "A*", "[A]", "'A", "A'"};
+    QStringList hex;
+    for (const QString& name : names)
+        hex.append(name.toUtf8().toHex());
+    openpyxl(QString(R"py(
+        from xml.sax.saxutils import quoteattr
+        names = [bytes.fromhex(name).decode() for name in '%1'.split(',')]
+        save({'My Info': [], 'Fine': [['Work', 'Unit Price'], ['Cap', 1]]}
+             | {f'S{index}': [['Work', 'Unit Price'], ['Cap', 1]] for index in range(len(names))})
+        book = entries()['xl/workbook.xml'].decode()
+        for index, name in enumerate(names):
+            book = book.replace(f'name="S{index}"', f'name={quoteattr(name)}')
+        patch({'xl/workbook.xml': book})
+    )py")
+                 .arg(hex.join(',')));
+
+    QStringList log{"🗑️ Deleted: 'Bright Smile' (Not found in Excel).",
+                    "🗑️ Deleted: 'Добрий Зуб' (Not found in Excel).",
+                    "✅ Fine: 1 items imported."};
+    for (const QString& name : names)
+        log.append(
+            "❌ Error in sheet '" + name
+            + R"(': A sheet's name has 1 to 31 characters, none of : \ / ? * [ ], and no apostrophe at )"
+              "either end.");
+    EXPECT_EQ(successful_log(), log);
+    EXPECT_THAT(table_names(), ElementsAre("Fine", "My_Info", "Tech_Processes"));
+}
+
 TEST_F(Import, ChangesNothingWhenOnlyFailuresRemain)
 {
     openpyxl("save({'My Info': [], 'Bright Smile': [['Work', 'Unit Price', 'work'], ['Cap', 1, 'x']]})");
