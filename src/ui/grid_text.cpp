@@ -2,8 +2,6 @@
 
 #include "records/numbers.h"
 
-#include <cmath>
-
 namespace ui {
 namespace {
 
@@ -58,8 +56,8 @@ QString price_text(const records::Cell& stored)
     const auto number = records::parse_number(text);
     if (!number)
         return text;
-    return *number == std::trunc(*number) ? records::format_decimal(*number).chopped(2)
-                                          : records::format_real(*number);
+    const QString decimal = records::format_decimal(*number);
+    return decimal.endsWith(u".0") ? decimal.chopped(2) : decimal;
 }
 
 } // namespace ui

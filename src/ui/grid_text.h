@@ -23,7 +23,8 @@ QString clean_price(const QString& text);
 /// The cleaned text as a number, in the digits of any script. Nothing for one such as "1.200,50".
 std::optional<double> read_price(const QString& text);
 
-/// 150, 12.5; a cell that is no number shows as it is.
+/// 150, 12.5, 0.00005: never with an exponent, which the reader would not take back. A cell that is no number
+/// shows as it is.
 QString price_text(const records::Cell& stored);
 
 } // namespace ui

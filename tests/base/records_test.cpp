@@ -123,7 +123,7 @@ TEST(Dates, FollowTheNumberingAndTheLanguage)
 
     for (const char* text : {"05.03.2025", " 5.3.2025 ", "2025-03-05 10:30"})
         EXPECT_EQ(format_stage_date(parse_stage_date(text)), "05.03.2025") << text;
-    for (const char* text : {"", "05/03/2025", "31.02.2025", "05.03.25"})
+    for (const char* text : {"", "05/03/2025", "31.02.2025", "05.03.25", "1.1.-001"})
         EXPECT_FALSE(parse_stage_date(text).isValid()) << text;
 }
 

@@ -28,14 +28,18 @@ TEST(GridText, ATypedPriceIsReadAfterCleaning)
         EXPECT_EQ(ui::read_price(text), price) << text.toStdString();
 }
 
-TEST(GridText, AStoredPriceIsShownInItsShortestForm)
+TEST(GridText, AStoredPriceIsShownInPlainDecimalsThatReadBack)
 {
     const std::pair<records::Cell, QString> cases[] = {
-        {150.0, "150"},     {12.5, "12.5"},   {0.00005, "5e-05"}, {1e16, "10000000000000000"},
-        {" 12.50", "12.5"}, {"12,5", "12,5"}, {{}, ""},
+        {150.0, "150"},           {12.5, "12.5"},     {0.00005, "0.00005"}, {1e16, "10000000000000000"},
+        {1.25e-7, "0.000000125"}, {" 12.50", "12.5"}, {"12,5", "12,5"},     {{}, ""},
     };
-    for (const auto& [stored, text] : cases)
+    for (const auto& [stored, text] : cases) {
         EXPECT_EQ(ui::price_text(stored), text);
+        if (const auto* number = std::get_if<double>(&stored)) {
+            EXPECT_EQ(ui::read_price(text), *number) << text.toStdString();
+        }
+    }
 }
 
 } // namespace

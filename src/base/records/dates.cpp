@@ -46,8 +46,11 @@ QDate parse_stage_date(const QString& text)
 {
     const QString day = text.trimmed().left(10);
     const QStringList numbers = day.split('.');
-    if (numbers.size() == 3 && numbers[2].size() == 4)
-        return {numbers[2].toInt(), numbers[1].toInt(), numbers[0].toInt()};
+    if (numbers.size() == 3 && numbers[2].size() == 4) {
+        // A year such as -001 would not be written back in four digits.
+        const QDate date(numbers[2].toInt(), numbers[1].toInt(), numbers[0].toInt());
+        return date.year() >= 1 ? date : QDate();
+    }
     return parse_stored_date(day);
 }
 

@@ -32,7 +32,7 @@ QString display_stored_date(const QString& text, const Preferences& preferences)
 /// "05.03.2026", the stored form of a production stage's day.
 QString format_stage_date(QDate date);
 
-/// Reads a stage's day in its own form or in the stored one; null when it is neither.
+/// Reads a stage's day in its own form or in the stored one; null when it is neither, or before the year 1.
 QDate parse_stage_date(const QString& text);
 
 } // namespace records

@@ -7,6 +7,7 @@
 #include "database/user_tables.h"
 #include "importer/layout.h"
 #include "importer/xlsx/reader.h"
+#include "importer/xlsx/writer.h"
 #include "platform/error.h"
 #include "strongbox/backups.h"
 
@@ -92,6 +93,10 @@ private:
 
     QString take_table(const records::Table& sheet)
     {
+        // Such a clinic could never be exported again.
+        if (!xlsx::is_valid_sheet_name(sheet.name))
+            throw platform::Error(t_("import_invalid_name"));
+
         records::Table table = table_from_sheet(sheet);
         if (table.name == database::kProcessesTable)
             check_process_columns(table);

@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 
 namespace importer {
 namespace {
@@ -58,6 +59,17 @@ QString doctor_name(const records::Cell& cell)
     return text.mid(text.startsWith(kLabel) ? kLabel.size() : 0).trimmed();
 }
 
+/// Whether the row holds the clinic's address or a doctor, which the editor stores in rows of their own.
+bool names_a_contact(const QStringList& columns, const records::Table::Row& row)
+{
+    return std::ranges::any_of(
+        std::array{clinic_column::kAddress, clinic_column::kDoctor, clinic_column::kDoctorEmail},
+        [&](const char* column) {
+            const qsizetype position = columns.indexOf(column);
+            return position >= 0 && !records::cell_text(row[position]).trimmed().isEmpty();
+        });
+}
+
 } // namespace
 
 xlsx::Sheet sheet_from_table(const records::Table& table)
@@ -95,19 +107,25 @@ database::ProfileTexts profile_from_sheet(const records::Table& sheet)
 
 records::Table table_from_sheet(const records::Table& sheet)
 {
-    records::Table table{database::table_name_of(sheet.name), trimmed_headers(sheet), sheet.rows};
+    records::Table table{database::table_name_of(sheet.name), trimmed_headers(sheet), {}};
     rename_unless_taken(table.columns, kPriceHeader, clinic_column::kPrice);
-
-    if (const qsizetype work = table.columns.indexOf(clinic_column::kWork); work >= 0)
-        table.rows.removeIf(
-            [work](const records::Table::Row& row) { return records::is_missing(row[work]); });
-
+    const qsizetype work = table.columns.indexOf(clinic_column::kWork);
+    const qsizetype price = table.columns.indexOf(clinic_column::kPrice);
     const qsizetype doctor = table.columns.indexOf(clinic_column::kDoctor);
+
     const records::Cell not_a_number = QString("nan");
-    for (records::Table::Row& row : table.rows) {
+    for (records::Table::Row row : sheet.rows) {
+        const bool has_work = work < 0 || !records::is_missing(row[work]);
         if (doctor >= 0)
             row[doctor] = doctor_name(row[doctor]);
         std::ranges::replace(row, not_a_number, records::Cell());
+        if (has_work) {
+            table.rows.append(row);
+        } else if (names_a_contact(table.columns, row)) {
+            if (price >= 0 && records::is_missing(row[price]))
+                row[price] = 0.0;
+            table.rows.append(row);
+        }
     }
     return table;
 }

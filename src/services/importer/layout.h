@@ -14,7 +14,8 @@ xlsx::Sheet sheet_from_table(const records::Table& table);
 /// The first row of the profile sheet, which must have one.
 database::ProfileTexts profile_from_sheet(const records::Table& sheet);
 
-/// The sheet under its table's name, with tidied headers and values and without the rows that lack a work.
+/// The sheet under its table's name, with tidied headers and values, and without the rows that hold neither a
+/// work nor an address or a doctor.
 records::Table table_from_sheet(const records::Table& sheet);
 
 /// Whether the table has the two columns without which it is no price list.

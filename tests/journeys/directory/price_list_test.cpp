@@ -69,7 +69,7 @@ TEST_F(PriceList, AnUntouchedSaveChangesNoValueOfAnImportedTable)
     const QStringList before = directory_sql(everything);
 
     open_clinic("Imported");
-    EXPECT_THAT(row_texts(0), ElementsAre("0", " Crown", "1e-05", "Dr. A", "0501234567"));
+    EXPECT_THAT(row_texts(0), ElementsAre("0", " Crown", "0.00001", "Dr. A", "0501234567"));
     driver.fill(cell(1, 1), "-40");
     driver.fill(cell(0, 2), "Lviv");
     driver.click("btn_save");

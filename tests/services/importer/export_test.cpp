@@ -59,6 +59,7 @@ TEST_F(Export, WritesAFormattedSheetForEachClinicAndNoSecrets)
 TEST_F(Export, ComesBackUnchangedThroughAnImport)
 {
     openpyxl("save({'Bright Smile': [['Work', 'Unit Price']] + [['Stale', 1]] * 9, 'Clinics': [['mine']]})");
+    directory_sql("INSERT INTO Bright_Smile VALUES (2, '', 0.0, '', 'Brown', 'brown@example.test')");
     const QString lists = R"sql(SELECT Work, "Unit Price (USD)", Address, Doctor, "Doctor Email" FROM )sql";
     const auto contents = [&] {
         return directory_sql(lists + "Bright_Smile") + directory_sql(lists + "Добрий_Зуб")

@@ -53,6 +53,8 @@ TEST_F(Import, MirrorsTheWorkbook)
             ['Bridge', 300, 12, 'Doctor:  Dr. Ray ', 'nan'],
             [None, 5, 'no work'],
             [],
+            [None, None, None, 'Doctor: Brown', 'brown@example.test'],
+            [None, 5, ' ', 'Doctor:', 'nan'],
             ['Post', '12.5', None, 'doctor: Kim'],
             ['Gift', 'ask']],
         'My Info': [
@@ -64,12 +66,14 @@ TEST_F(Import, MirrorsTheWorkbook)
     }))py");
 
     EXPECT_THAT(successful_log(), ElementsAre("🗑️ Deleted: 'Добрий Зуб' (Not found in Excel).",
-                                              "✅ Bright Smile: 3 items imported.",
+                                              "✅ Bright Smile: 5 items imported.",
                                               "✅ My Info: Updated (Local settings preserved).",
                                               "⚠️ Sheet 'Notes': Missing 'Work' or 'Price'. Skipped."));
     EXPECT_THAT(table_names(), ElementsAre("Bright_Smile", "My_Info", "Tech_Processes"));
     EXPECT_THAT(directory_sql("SELECT * FROM Bright_Smile"),
-                ElementsAre("0|Bridge|300.0|12|Dr. Ray|", "1|Post|12.5||doctor: Kim|", "2|Gift|ask|||"));
+                ElementsAre("0|Bridge|300.0|12|Dr. Ray|", "1||5.0|no work||",
+                            "2||0.0||Brown|brown@example.test", "3|Post|12.5||doctor: Kim|",
+                            "4|Gift|ask|||"));
     EXPECT_THAT(directory_sql("SELECT * FROM My_Info"),
                 ElementsAre("New Lab||380501234567||hunter2||€|en|ISO|smtp.bright.test|587|0|Olha"));
 }
@@ -155,6 +159,36 @@ TEST_F(Import, FailedAndRefusedSheetsKeepTheirOldRows)
                             "✅ Добрий Зуб: 0 items imported."));
     EXPECT_EQ(directory_sql(kept), before);
     EXPECT_THAT(directory_sql("SELECT * FROM Добрий_Зуб"), IsEmpty());
+}
+
+TEST_F(Import, RefusesSheetNamesThatCouldNotBeExportedAgain)
+{
+    const QStringList names{"", QString(32, u'ж'), "A:B", R"(A\B)", "A/B", "A?", "A*", "[A]", "'A", "A'"};
+    QStringList hex;
+    for (const QString& name : names)
+        hex.append(name.toUtf8().toHex());
+    openpyxl(QString(R"py(
+        from xml.sax.saxutils import quoteattr
+        names = [bytes.fromhex(name).decode() for name in '%1'.split(',')]
+        save({'My Info': [], 'Fine': [['Work', 'Unit Price'], ['Cap', 1]]}
+             | {f'S{index}': [['Work', 'Unit Price'], ['Cap', 1]] for index in range(len(names))})
+        book = entries()['xl/workbook.xml'].decode()
+        for index, name in enumerate(names):
+            book = book.replace(f'name="S{index}"', f'name={quoteattr(name)}')
+        patch({'xl/workbook.xml': book})
+    )py")
+                 .arg(hex.join(',')));
+
+    QStringList log{"🗑️ Deleted: 'Bright Smile' (Not found in Excel).",
+                    "🗑️ Deleted: 'Добрий Зуб' (Not found in Excel).",
+                    "✅ Fine: 1 items imported."};
+    for (const QString& name : names)
+        log.append(
+            "❌ Error in sheet '" + name
+            + R"(': A sheet's name has 1 to 31 characters, none of : \ / ? * [ ], and no apostrophe at )"
+              "either end.");
+    EXPECT_EQ(successful_log(), log);
+    EXPECT_THAT(table_names(), ElementsAre("Fine", "My_Info", "Tech_Processes"));
 }
 
 TEST_F(Import, ChangesNothingWhenOnlyFailuresRemain)
