@@ -148,12 +148,26 @@ TEST_F(Editing, AChangedDirectoryEndsTheEditAndIsLoaded)
     EXPECT_THAT(history_sql("SELECT clinic, total FROM invoices"),
                 ElementsAre("Smile Clinic|340.0", "Uptown Dental|200.0"));
 
+    const QStringList works = driver.options("service_dropdown");
+    const QStringList doctors = driver.options("doctor_selector");
+    const QString address = driver.text("address_display");
     support::directory_sql("DROP TABLE Uptown_Dental");
     soft_reboot();
+    EXPECT_EQ(driver.snack(), "Database reloaded!");
     EXPECT_EQ(driver.text("clinic_dropdown"), "No clinics found");
-    EXPECT_EQ(driver.text("address_display"), "Address: No clinic selected");
-    EXPECT_THAT(driver.options("service_dropdown"), testing::IsEmpty());
-    EXPECT_EQ(driver.text("doctor_selector"), "N/A");
+    EXPECT_EQ(driver.text("address_display"), address);
+    EXPECT_EQ(driver.options("service_dropdown"), works);
+    EXPECT_THAT(works, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(driver.options("doctor_selector"), doctors);
+    EXPECT_EQ(driver.count("item_row"), 0);
+
+    // No longer chosen, the clinic that is gone names no invoice.
+    driver.choose("technician_dropdown", "Olha");
+    add("Crown — $ 200");
+    driver.click("btn_save_only");
+    driver.click("accept_btn");
+    EXPECT_THAT(history_sql("SELECT clinic FROM invoices ORDER BY id"),
+                ElementsAre("Smile Clinic", "Uptown Dental", ""));
 }
 
 } // namespace

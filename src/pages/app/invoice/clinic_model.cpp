@@ -46,7 +46,12 @@ void ClinicModel::reload_directory()
 {
     stored_.reset();
     all_clinics_ = database::get_all_clinics();
-    update_ui_data(all_clinics_.value(0));
+    if (!all_clinics_.isEmpty())
+        return update_ui_data(all_clinics_.first());
+
+    // The last clinic is gone: it is no longer chosen, but its works, doctors and address stay on offer.
+    selected_clinic_.clear();
+    list_clinics();
 }
 
 void ClinicModel::refresh()

@@ -31,7 +31,7 @@ public:
     /// Empty when the doctor has none.
     QString doctor_email() const;
 
-    /// Reads the list of clinics anew, and loads the first.
+    /// Reads the list of clinics anew, and loads the first; with none left, keeps what the last one offered.
     void reload_directory();
 
     /// Reads the chosen clinic again, for the preferences in force. The doctor stays.
