@@ -48,7 +48,7 @@ TEST_F(FirstDay, WhatANewUserEntersReachesTheInvoicePage)
     driver.click("accept_btn");
     driver.click("back_btn");
     EXPECT_THAT(driver.options("clinic_dropdown"), ElementsAre("No clinics found"));
-    EXPECT_THAT(driver.options("service_dropdown"), ElementsAre());
+    EXPECT_THAT(driver.options("service_dropdown"), ElementsAre("Коронка — $ 1 250.50", "Вкладка — $ 900"));
 }
 
 } // namespace
