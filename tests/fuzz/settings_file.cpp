@@ -81,12 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.close();
 
     const std::optional<Json> json = readable(content);
+    // Escapes make a text at most six times as long, so only a large file can grow too large to be read.
+    const bool may_outgrow = json && content.size() * 6 + 200 > kLargest;
     QString written;
     try {
         written = choose_folder(path);
     } catch (const platform::Error&) {
-        if (!json || json->is_object())
-            fuzz::fail("only a file that holds JSON that is no object is refused");
+        if (!json || (json->is_object() && !may_outgrow))
+            fuzz::fail(
+                "only a file that holds JSON that is no object, or that would outgrow the bound, is refused");
         if (content_of(path) != content)
             fuzz::fail("a refused file is left as it was");
         return 0;
@@ -99,8 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const strongbox::SettingsFile read_back(path);
     if (read_back.text("backup_path") != kFolder || read_back.text("mode") != "cloud")
         fuzz::fail("the chosen folder reads back", written);
-    // A file that grew past the bound by its escapes is no longer read, as any other that large.
-    if (choose_folder(path) != written && written.size() <= kLargest)
+    if (choose_folder(path) != written)
         fuzz::fail("what is written reads back the same", written);
 
     Json expected = json.value_or(Json::object());

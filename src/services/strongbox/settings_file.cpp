@@ -71,7 +71,13 @@ void SettingsFile::set_text(const QString& key, const QString& value)
 
 void SettingsFile::save()
 {
-    platform::write_file(path_, stored_form(changeable_object()).toUtf8());
+    const QByteArray content = stored_form(changeable_object()).toUtf8();
+    // Escapes can make a large file too large to be read again, and the choice would be lost with it.
+    if (!records::json::parse(content)) {
+        throw platform::Error("Cannot save the settings in " + QDir::toNativeSeparators(path_)
+                              + ": the file would be too large");
+    }
+    platform::write_file(path_, content);
 }
 
 Json& SettingsFile::changeable_object()

@@ -22,7 +22,7 @@ public:
     void set_text(const QString& key, const QString& value);
 
     /// Throws `platform::Error`, and then the file is as it was; so it does when the file holds JSON that is
-    /// no object.
+    /// no object, or when what it holds would grow too large to be read again.
     void save();
 
 private:

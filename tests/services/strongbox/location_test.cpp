@@ -120,6 +120,17 @@ TEST(BackupLocation, SettingsThatAreNoObjectAreNeverOverwritten)
     }
 }
 
+TEST(BackupLocation, AChoiceThatWouldMakeTheFileTooLargeToReadIsRefused)
+{
+    const support::Lab lab;
+    const QByteArray content = R"({"mode": "cloud", "a": ")" + QString(30000, u'Ж').toUtf8() + R"("})";
+    platform::write_file(config::paths().SETTINGS_FILE, content);
+
+    EXPECT_THROW(strongbox::set_backup_path("/x"), platform::Error);
+    EXPECT_EQ(platform::read_file(config::paths().SETTINGS_FILE), content);
+    EXPECT_EQ(strongbox::get_backup_mode(), BackupMode::Cloud);
+}
+
 TEST(BackupLocation, AChoiceKeepsTheOtherSettingsAndAFailedOneKeepsAll)
 {
     const support::Lab lab;
