@@ -23,6 +23,8 @@ TEST(Config, RestoresMissingAndOutdatedToothPicturesButKeepsNewerOnes)
     QFile::remove(lab.path("teeth/11.png"));
     replace("teeth/12.png", 2001);
     replace("teeth/13.png", 2100);
+    // Bits of its own, which its replacement would otherwise keep.
+    QFile::setPermissions(lab.path("teeth/12.png"), QFile::ReadOwner | QFile::WriteOwner);
 
     config::sync_teeth_icons();
 
@@ -32,6 +34,8 @@ TEST(Config, RestoresMissingAndOutdatedToothPicturesButKeepsNewerOnes)
     EXPECT_EQ(restored.lastModified(), shipped.lastModified());
     EXPECT_EQ(restored.permissions() & ~QFile::WriteOwner & ~QFile::WriteUser, shipped.permissions());
     EXPECT_NE(platform::read_file(lab.path("teeth/12.png")), "own");
+    EXPECT_EQ(QFileInfo(lab.path("teeth/12.png")).permissions(),
+              shipped.permissions() | QFile::WriteOwner | QFile::WriteUser);
     EXPECT_EQ(platform::read_file(lab.path("teeth/13.png")), "own");
 }
 

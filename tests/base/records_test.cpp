@@ -97,6 +97,11 @@ TEST(Shades, AreShownInTheReadersLanguage)
     const Shade shade{.cervical = "A2", .body = "A3", .transparency = true};
     EXPECT_EQ(parse_shade(record, English), shade);
     EXPECT_EQ(parse_shade(format_shade_i18n(record, Ukrainian), Ukrainian), shade);
+    // As the earlier reader took them: a zero or false is no code, a number is written shortest, a text
+    // keeps the U+FEFF that begins it.
+    EXPECT_EQ(parse_shade(R"({"cervical": "\ufeffA1", "body": false, "incisal": 2.0, "transparency": 0.0})",
+                          English),
+              (Shade{.cervical = QStringLiteral("\uFEFFA1"), .incisal = "2"}));
 }
 
 TEST(Distribution, ReadsBackFromBothStoredForms)
@@ -106,8 +111,10 @@ TEST(Distribution, ReadsBackFromBothStoredForms)
     EXPECT_EQ(parse_technician_text(format_technician_text(rows)), rows);
     EXPECT_EQ(distribution_from_json(distribution_to_json(rows)), rows);
 
-    EXPECT_EQ(distribution_from_json(R"([{"tech": "A", "proc": "P", "qty": 2}])"),
-              (Distribution{{"A", "P", "2"}}));
+    EXPECT_EQ(
+        distribution_from_json(
+            R"([{"tech": "A", "proc": "P", "qty": 2}, {"tech": "\ufeffB", "proc": null, "qty": 2.0, "price": "1e1"}])"),
+        (Distribution{{"A", "P", "2"}, {QStringLiteral("\uFEFFB"), "", "2", 10}}));
     EXPECT_EQ(distribution_from_json("[1]"), Distribution());
     EXPECT_EQ(parse_technician_text(" Ivan "), (Distribution{{"Ivan", "Повний інвойс", "1"}}));
     EXPECT_EQ(parse_technician_text("Ivan", BareName::Skip), Distribution());

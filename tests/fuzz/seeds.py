@@ -42,6 +42,7 @@ def settings_file():
     yield '{"n": [123456789012345678901234567890, 18446744073709551615, -9223372036854775808, -0.0, 1e-7]}'
     yield b'{"note": "caf\xe9", "\xd0\x9c\xd1\x96\xd0\xb9": "\\udc80"}'
     yield '{":\\\n":""}'
+    yield '{"deep": ' + "[" * 64 + "]" * 64 + ', "mode": "local"}'
     yield '["cloud"]'
     yield ""
 

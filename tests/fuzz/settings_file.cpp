@@ -1,6 +1,7 @@
-// The backup settings file: a folder is chosen, the file saved and read back. Every other member is kept with
-// its value, as QJsonDocument reads the file, and in its place; the file is ASCII on one line and reads back
-// the same.
+// The backup settings file: a folder is chosen, the file saved and read back. A file of standard JSON, of at
+// most 64 KiB and 64 levels, keeps every other member with its value, as QJsonDocument reads it too, and in
+// its place; any other file is saved with only the chosen folder. The file is ASCII on one line and reads
+// back the same.
 #include "fuzz.h"
 
 #include "platform/error.h"
@@ -19,19 +20,34 @@
 
 namespace {
 
-const QString kFolder = QStringLiteral("G:\\Мій диск\\\"😀\" \x01");
+using Json = nlohmann::ordered_json;
 
-/// The members' keys in their order, as a parser that keeps it reads them; none for anything else. In UTF-8,
-/// since `QString::fromUtf8` would drop a U+FEFF that begins a key.
-std::optional<QList<QByteArray>> keys_in_order(const QByteArray& json)
+const QString kFolder = QStringLiteral("G:\\Мій диск\\\"😀\" \x01");
+constexpr qsizetype kLargest = 64 * 1024;
+constexpr int kDeepest = 64;
+
+/// The JSON, while it is standard and within the bounds of a settings file, which do not allow a byte-order
+/// mark before it.
+std::optional<Json> readable(const QByteArray& content)
 {
-    const auto parsed = nlohmann::ordered_json::parse(json.toStdString(), nullptr, false);
-    if (!parsed.is_object())
+    if (content.startsWith("\xEF\xBB\xBF") || content.size() > kLargest)
         return std::nullopt;
-    QList<QByteArray> keys;
-    for (const auto& [key, value] : parsed.items())
-        keys << QByteArray::fromStdString(key);
-    return keys;
+    int depth = 0;
+    const auto measure = [&depth](int level, Json::parse_event_t event, const Json&) {
+        if (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)
+            depth = std::max(depth, level + 1);
+        return true;
+    };
+    Json json = Json::parse(content.begin(), content.end(), measure, false);
+    if (json.is_discarded() || depth > kDeepest)
+        return std::nullopt;
+    return json;
+}
+
+/// What a parser that keeps the members' order reads from the saved file.
+Json saved(const QString& written)
+{
+    return Json::parse(written.toStdString(), nullptr, false);
 }
 
 QByteArray content_of(const QString& path)
@@ -64,26 +80,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::fail("the input can be written");
     file.close();
 
-    // Read as UTF-8 is read, with U+FFFD for what is no UTF-8.
-    const QByteArray as_text = QString::fromUtf8(content).toUtf8();
-    const bool has_mark = content.startsWith("\xEF\xBB\xBF");
-    const bool standard = !has_mark && nlohmann::json::accept(as_text.toStdString());
-    // QJsonDocument drops a U+FEFF that begins a text without escapes, and keeps it in one with them. In
-    // standard JSON such a character can only stand in a text, and not after a backslash.
-    const QJsonDocument before =
-        QJsonDocument::fromJson(QByteArray(as_text).replace("\xEF\xBB\xBF", "\\ufeff"));
-
+    const std::optional<Json> json = readable(content);
+    // Escapes make a text at most six times as long, so only a large file can grow too large to be read.
+    const bool may_outgrow = json && content.size() * 6 + 200 > kLargest;
     QString written;
     try {
         written = choose_folder(path);
     } catch (const platform::Error&) {
-        if (before.isObject() || (standard && nlohmann::json::parse(as_text.toStdString()).is_object()))
-            fuzz::fail("only a file that holds JSON that is no object is refused");
+        if (!json || (json->is_object() && !may_outgrow))
+            fuzz::fail(
+                "only a file that holds JSON that is no object, or that would outgrow the bound, is refused");
         if (content_of(path) != content)
             fuzz::fail("a refused file is left as it was");
         return 0;
     }
-    if (standard && !nlohmann::json::parse(as_text.toStdString()).is_object())
+    if (json && !json->is_object())
         fuzz::fail("a file that holds JSON that is no object is refused");
 
     if (!std::ranges::all_of(written, [](QChar c) { return c >= u' ' && c <= u'~'; }))
@@ -94,26 +105,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (choose_folder(path) != written)
         fuzz::fail("what is written reads back the same", written);
 
-    // QJsonDocument refuses some numbers that JSON allows, such as 1e-400; what it read, it reads again.
-    const QJsonObject after = QJsonDocument::fromJson(written.toUtf8()).object();
-    if (before.isObject() && (after.value("backup_path") != kFolder || after.value("mode") != "cloud"))
-        fuzz::fail("the file reads back as QJsonDocument read it", written);
-    if (standard && before.isObject()) {
+    Json expected = json.value_or(Json::object());
+    expected["backup_path"] = kFolder.toStdString();
+    expected["mode"] = "cloud";
+    if (saved(written) != expected)
+        fuzz::fail("every other member keeps its value and its place", written);
+
+    // QJsonDocument refuses some numbers that JSON allows, such as 1e-400, and drops a U+FEFF that begins a
+    // text without escapes; in standard JSON such a character can only stand in a text, not after a
+    // backslash.
+    const QJsonDocument before =
+        QJsonDocument::fromJson(QByteArray(content).replace("\xEF\xBB\xBF", "\\ufeff"));
+    if (json && before.isObject()) {
         // As maps: QJsonObject compares members in its order, which puts a key beyond U+FFFF elsewhere when
         // it was read as UTF-8 than when it was read from escapes.
-        QVariantMap expected = before.object().toVariantMap();
-        expected.insert("backup_path", kFolder);
-        expected.insert("mode", "cloud");
-        if (after.toVariantMap() != expected)
-            fuzz::fail("every other member keeps its value", written);
-
-        QList<QByteArray> keys = keys_in_order(as_text).value();
-        for (const QByteArray key : {"backup_path", "mode"}) {
-            if (!keys.contains(key))
-                keys << key;
-        }
-        if (keys_in_order(written.toUtf8()) != keys)
-            fuzz::fail("every other member keeps its place", written);
+        QVariantMap expected_map = before.object().toVariantMap();
+        expected_map.insert("backup_path", kFolder);
+        expected_map.insert("mode", "cloud");
+        if (QJsonDocument::fromJson(written.toUtf8()).object().toVariantMap() != expected_map)
+            fuzz::fail("every other member keeps its value as QJsonDocument reads it", written);
     }
     return 0;
 }

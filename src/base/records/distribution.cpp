@@ -3,9 +3,6 @@
 #include "records/json.h"
 #include "records/numbers.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 
 namespace records {
@@ -43,13 +40,16 @@ QString distribution_to_json(const Distribution& rows)
 
 Distribution distribution_from_json(const QString& text)
 {
-    const QJsonArray list = QJsonDocument::fromJson(text.toUtf8()).array();
+    const auto list = json::parse(text.toUtf8());
+    if (!list || !list->is_array())
+        return {};
     Distribution rows;
-    for (const auto& value : list) {
-        if (!value.isObject())
+    for (const auto& row : *list) {
+        if (!row.is_object())
             return {};
-        const QJsonObject row = value.toObject();
-        const auto member = [&row](const char* key) { return row.value(key).toVariant().toString(); };
+        const auto member = [&row](const char* key) {
+            return json::plain_text(row.value(key, nlohmann::ordered_json()));
+        };
         rows.append(
             {member("tech"), member("proc"), member("qty"), parse_number(member("price")).value_or(0)});
     }

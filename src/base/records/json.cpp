@@ -2,6 +2,8 @@
 
 #include "records/numbers.h"
 
+#include <QLocale>
+#include <QStringDecoder>
 #include <QStringList>
 
 namespace records::json {
@@ -19,6 +21,42 @@ QString escaped(QChar character)
 }
 
 } // namespace
+
+std::optional<nlohmann::ordered_json> parse(QByteArrayView utf8)
+{
+    constexpr qsizetype kLargest = 64 * 1024;
+    constexpr int kDeepest = 64;
+    if (utf8.size() > kLargest)
+        return std::nullopt;
+    using Event = nlohmann::ordered_json::parse_event_t;
+    bool too_deep = false;
+    const auto refuse_deep = [&too_deep](int depth, Event event, const nlohmann::ordered_json&) {
+        too_deep =
+            too_deep || ((event == Event::object_start || event == Event::array_start) && depth >= kDeepest);
+        return !too_deep;
+    };
+    auto value = nlohmann::ordered_json::parse(utf8.begin(), utf8.end(), refuse_deep, false);
+    if (too_deep || value.is_discarded())
+        return std::nullopt;
+    return value;
+}
+
+QString from_utf8(const std::string& utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(utf8));
+}
+
+QString plain_text(const nlohmann::ordered_json& value)
+{
+    if (value.is_string())
+        return from_utf8(value.get_ref<const std::string&>());
+    if (value.is_number_float())
+        return QString::number(value.get<double>(), 'g', QLocale::FloatingPointShortest);
+    if (value.is_number() || value.is_boolean())
+        return QString::fromStdString(value.dump());
+    return {};
+}
 
 QString text(const QString& value)
 {

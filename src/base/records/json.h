@@ -1,11 +1,28 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
-/// Writes the JSON that is stored: one line, members in the given order, ASCII only, reals with a point.
-/// `QJsonDocument` reads this form but cannot write it. Every function returns JSON text.
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+/// Reads JSON, and writes the JSON that is stored: one line, members in the given order, ASCII only, reals
+/// with a point. `QJsonDocument` reads this form but cannot write it. Every writer returns JSON text.
 namespace records::json {
+
+/// Standard JSON in UTF-8, or none for anything else and for JSON longer than 64 KiB or nested deeper than
+/// 64 levels. Within these bounds, finding the members of an object one by one takes little time, and a
+/// value can be written back without exhausting the stack. A byte-order mark before it is passed over.
+std::optional<nlohmann::ordered_json> parse(QByteArrayView utf8);
+
+/// Text that the parser gave, with a U+FEFF at its start, which `QString::fromUtf8` would drop.
+QString from_utf8(const std::string& utf8);
+
+/// A value as text: text as it is, a number in its shortest form, "true" or "false"; empty for null, an
+/// array or an object.
+QString plain_text(const nlohmann::ordered_json& value);
 
 struct Member {
     QString key;

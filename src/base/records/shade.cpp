@@ -2,9 +2,6 @@
 
 #include "records/json.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-
 namespace records {
 namespace {
 
@@ -43,12 +40,13 @@ Shade shade_from(const Lookup& value_of)
 
 std::optional<Shade> shade_from_json(const QString& record)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(record.toUtf8());
-    if (!document.isObject())
+    const auto object = json::parse(record.toUtf8());
+    if (!object || !object->is_object())
         return std::nullopt;
-    return shade_from([&document](const QString& member) {
-        const QJsonValue value = document[member];
-        return value == false || value == 0 ? QString() : value.toVariant().toString();
+    return shade_from([&object](const QString& member) {
+        const auto value = object->value(member.toStdString(), nlohmann::ordered_json());
+        const bool no_code = value.is_boolean() ? !value.get<bool>() : value == 0;
+        return no_code ? QString() : json::plain_text(value);
     });
 }
 

@@ -3,8 +3,6 @@
 #include "records/json.h"
 #include "records/numbers.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 
 namespace records {
@@ -13,15 +11,7 @@ namespace {
 /// A type code is text; any other value that an older file holds is taken in its plain form.
 QString type_text(const nlohmann::ordered_json& value)
 {
-    if (value.is_string())
-        return QString::fromStdString(value.get<std::string>());
-    if (value.is_number_integer())
-        return QString::fromStdString(value.dump());
-    if (value.is_number())
-        return format_decimal(value.get<double>());
-    if (value.is_boolean())
-        return value.get<bool>() ? "true" : "false";
-    return {};
+    return value.is_number_float() ? format_decimal(value.get<double>()) : json::plain_text(value);
 }
 
 } // namespace
@@ -55,11 +45,11 @@ TeethDict::TeethDict(std::initializer_list<Mark> marks)
 TeethDict TeethDict::from_json(const QString& text)
 {
     // A reader that keeps the members' order: the teeth are shown in the order they were marked.
-    const auto object = nlohmann::ordered_json::parse(text.toStdString(), nullptr, false);
+    const auto object = json::parse(text.toUtf8());
     TeethDict teeth;
-    if (!object.is_object())
+    if (!object || !object->is_object())
         return teeth;
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& [key, value] : object->items()) {
         if (const auto tooth = parse_whole_number(QString::fromStdString(key)))
             teeth.mark(*tooth, type_text(value));
     }

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QList>
 #include <QString>
+
+#include <nlohmann/json.hpp>
 
 #include <optional>
 
 namespace strongbox {
 
 /// A file with one JSON object, of which the members that are not set keep their order and their values.
-/// A file that is missing or is no JSON counts as an empty object. Text that is not Unicode is read with
-/// U+FFFD in its place.
+/// A file that is missing, is no standard JSON, or is larger or deeper than a settings file can be, counts
+/// as an empty object.
 class SettingsFile {
 public:
     explicit SettingsFile(QString path);
@@ -21,21 +22,14 @@ public:
     void set_text(const QString& key, const QString& value);
 
     /// Throws `platform::Error`, and then the file is as it was; so it does when the file holds JSON that is
-    /// no object.
+    /// no object, or when what it holds would grow too large to be read again.
     void save();
 
-    /// A member as it was read or set.
-    struct Member {
-        QString key;
-        QString json;                ///< The value in the stored form.
-        std::optional<QString> text; ///< The value, when it is text.
-    };
-
 private:
-    QList<Member>& changeable_members();
+    nlohmann::ordered_json& changeable_object();
 
     QString path_;
-    std::optional<QList<Member>> members_; ///< None while the file holds JSON that is no object.
+    std::optional<nlohmann::ordered_json> object_; ///< None while the file holds JSON that is no object.
 };
 
 } // namespace strongbox

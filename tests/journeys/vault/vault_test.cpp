@@ -350,8 +350,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OldSettings{"{\":\\\n\":\"\"}", "lab/Backups", R"({"backup_path": <folder>, "mode": "cloud"})"},
         OldSettings{"{\"\":\"\\\n\"}", "lab/Backups", R"({"backup_path": <folder>, "mode": "cloud"})"},
-        OldSettings{"{\"note\": \"caf\xE9\", \"mode\": \"local\"}", "lab/Backups",
-                    R"({"note": "caf\ufffd", "mode": "cloud", "backup_path": <folder>})"},
+        OldSettings{"{\"note\": \"caf\xE9\", \"mode\": \"cloud\"}", "lab/Backups",
+                    R"({"backup_path": <folder>, "mode": "cloud"})"},
         OldSettings{R"({"backup_path": "../outside", "n": 1})", "outside",
                     R"({"backup_path": <folder>, "n": 1, "mode": "cloud"})"}));
 

@@ -56,24 +56,47 @@ TEST(BackupLocation, ARelativeFolderLiesInTheBaseFolderWhereverTheProgramRuns)
     QDir::setCurrent(started_in);
 }
 
+/// A settings file with "mode" set and another member, so that it nests `levels` deep in all.
+QByteArray nested(int levels)
+{
+    return R"({"mode": "cloud", "a": )" + QByteArray(levels - 1, '[') + QByteArray(levels - 1, ']') + '}';
+}
+
+/// The same with a member that blanks pad out to a file of `size` bytes.
+QByteArray of_size(qsizetype size)
+{
+    const QByteArray start = R"({"mode": "cloud", "a": )";
+    return start + QByteArray(size - start.size() - 4, ' ') + R"("x"})";
+}
+
 TEST(BackupLocation, UnusableSettingsCountAsNoneAndAreRewritten)
 {
     const support::Lab lab;
-    for (const char* content : {
-             "",
-             R"({"mode": "cloud")",
-             "{}",
-             "\xEF\xBB\xBF{\"mode\": \"cloud\", \"a\": 1}",
-             R"({"backup_path": ["/"], "mode": null})",
-             // A backslash before a line break is no escape of standard JSON.
-             "{\":\\\n\":\"\"}",
-             "{\"\":\"\\\n\"}",
-             "{\"mode\": \"cloud\", \"a\": \"\x01\"}",
-             R"({"mode": "cloud", "a": 1e400})",
-             R"({"mode": "cloud", "a": 1} {})",
-             R"({"mode": "cloud", "a": NaN})",
-         }) {
-        SCOPED_TRACE(content);
+    const QByteArray unusable[]{
+        "",
+        R"({"mode": "cloud")",
+        "{}",
+        "\xEF\xBB\xBF{\"mode\": \"cloud\", \"a\": 1}",
+        R"({"backup_path": ["/"], "mode": null})",
+        // A backslash before a line break is no escape of standard JSON.
+        "{\":\\\n\":\"\"}",
+        "{\"\":\"\\\n\"}",
+        "{\"mode\": \"cloud\", \"a\": \"\x01\"}",
+        R"({"mode": "cloud", "a": 1e400})",
+        R"({"mode": "cloud", "a": 1} {})",
+        R"({"mode": "cloud", "a": NaN})",
+        // Text that is no Unicode, in UTF-8 or as halves of UTF-16 pairs alone.
+        "{\"mode\": \"cloud\", \"a\": \"caf\xE9\"}",
+        "{\"mode\": \"cloud\", \"\xE2\x82\": 1}",
+        R"({"mode": "cloud", "a": "\udc80"})",
+        R"({"mode": "cloud", "a": "\ud83dx"})",
+        // Larger or deeper than a settings file is.
+        nested(65),
+        nested(100000),
+        of_size(64 * 1024 + 1),
+    };
+    for (const QByteArray& content : unusable) {
+        SCOPED_TRACE(content.left(100).toStdString());
         platform::write_file(config::paths().SETTINGS_FILE, content);
         EXPECT_EQ(strongbox::get_backup_path(), lab.path("Backups"));
         EXPECT_EQ(strongbox::get_backup_mode(), BackupMode::Local);
@@ -97,6 +120,17 @@ TEST(BackupLocation, SettingsThatAreNoObjectAreNeverOverwritten)
     }
 }
 
+TEST(BackupLocation, AChoiceThatWouldMakeTheFileTooLargeToReadIsRefused)
+{
+    const support::Lab lab;
+    const QByteArray content = R"({"mode": "cloud", "a": ")" + QString(30000, u'Ж').toUtf8() + R"("})";
+    platform::write_file(config::paths().SETTINGS_FILE, content);
+
+    EXPECT_THROW(strongbox::set_backup_path("/x"), platform::Error);
+    EXPECT_EQ(platform::read_file(config::paths().SETTINGS_FILE), content);
+    EXPECT_EQ(strongbox::get_backup_mode(), BackupMode::Cloud);
+}
+
 TEST(BackupLocation, AChoiceKeepsTheOtherSettingsAndAFailedOneKeepsAll)
 {
     const support::Lab lab;
@@ -115,31 +149,27 @@ TEST(BackupLocation, AChoiceKeepsTheOtherSettingsAndAFailedOneKeepsAll)
     EXPECT_EQ(stored_settings(), expected);
 }
 
-TEST(BackupLocation, AChoiceKeepsEveryValueWhateverItsBytes)
+TEST(BackupLocation, AChoiceKeepsEveryValueOfStandardJson)
 {
     const support::Lab lab;
     const std::pair<QByteArray, QString> cases[]{
-        // Bytes that are no UTF-8, and halves of UTF-16 pairs alone, are marked but never lose their value.
-        {"{\"a\": \"x\xFFy\xC3\", \"\xE2\x82\": 1}", R"({"a": "x\ufffdy\ufffd", "\ufffd\ufffd": 1)"},
-        {"{\"a\": \"\xEF\xBB\xBFx\", \"\xF3\xB3\xB3\x97\xFF\": 1, \"\xFF\xF3\xB3\xB3\x97\": "
-         "\"\xEF\xBB\xBF\"}",
-         R"({"a": "\ufeffx", "\udb8f\udcd7\ufffd": 1, "\ufffd\udb8f\udcd7": "\ufeff")"},
+        {"{\"a\": \"\xEF\xBB\xBFx\", \"\xF3\xB3\xB3\x97\": 1, \"b\": \"\xEF\xBB\xBF\"}",
+         R"({"a": "\ufeffx", "\udb8f\udcd7": 1, "b": "\ufeff")"},
         {"{\"\xEF\xBB\xBF"
          "backup_path\": \"x\"}",
          R"({"\ufeffbackup_path": "x")"},
-        {R"({"a": "\udc80\ud800x\uD83D\uDE00\ud83d", "b": "\\udc80"})",
-         R"({"a": "\ufffd\ufffdx\ud83d\ude00\ufffd", "b": "\\udc80")"},
+        {R"({"a": "x\uD83D\uDE00", "b": "\\udc80"})", R"({"a": "x\ud83d\ude00", "b": "\\udc80")"},
         {R"({"a":"\u0000\"\\\/\b\f\n\r\t\u007f"})", R"({"a": "\u0000\"\\/\b\f\n\r\t\u007f")"},
         // A key given twice keeps its first place and its last value.
         {R"({"a": 1, "b": 2, "a": [3], "mode": 0, "mode": 1})", R"({"a": [3], "b": 2, "mode": "cloud")"},
-        // A number keeps the digits that it was written with, also where a double has too few or none.
-        {R"({"n": [123456789012345678901234567890, 1E5, -0.0, -0, 1.50, -9223372036854775808, 1e-2036854775808]})",
-         R"({"n": [123456789012345678901234567890, 1E5, -0.0, 0, 1.50, -9223372036854775808, 1e-2036854775808])"},
+        // A number keeps its value, though not always the digits that it was written with.
+        {R"({"n": [123456789012345678901234567890, 1E5, -0.0, -0, 1.50, 18446744073709551615, -9223372036854775808, 1e-2036854775808]})",
+         R"({"n": [1.2345678901234568e+29, 100000.0, -0.0, 0, 1.5, 18446744073709551615, -9223372036854775808, 0.0])"},
         {R"({"b": [true, false, null]})", R"({"b": [true, false, null])"},
         {" {\"z\" :\t{ \"a\" :[ 1 ,{ \"b\":[ ] }, \"c\" ] ,\"d\":{}, \"e\": [{}, []] }\r\n} ",
          R"({"z": {"a": [1, {"b": []}, "c"], "d": {}, "e": [{}, []]})"},
-        {"{\"deep\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + '}',
-         "{\"deep\": " + QByteArray(100000, '[') + QByteArray(100000, ']')},
+        {nested(64), R"({"mode": "cloud", "a": )" + QByteArray(63, '[') + QByteArray(63, ']')},
+        {of_size(64 * 1024), R"({"mode": "cloud", "a": "x")"},
     };
     for (const auto& [content, kept] : cases) {
         SCOPED_TRACE(content.left(100).toStdString());
