@@ -21,6 +21,10 @@ inline constexpr qsizetype kMaxReadBytes = 96 << 20;
 /// Throws `platform::Error`.
 [[noreturn]] void refuse_as_too_large();
 
+/// Makes every XML document take its memory within `kMaxDocumentBytes`. Called before the first document is
+/// made; a block must be released by the function that gave it.
+void bound_documents();
+
 /// What reading may still keep of the memory.
 class Allowance {
 public:
@@ -32,7 +36,8 @@ private:
     qsizetype left_ = kMaxReadBytes;
 };
 
-/// What keeping a text of `length` characters costs.
+/// What keeping a text of `length` characters costs: its characters and closing null, and the block's
+/// header and the allocator's own share of it, rounded up. The text's handle is counted where it is kept.
 constexpr qsizetype text_cost(qsizetype length)
 {
     constexpr qsizetype kTextCost = 48;

@@ -106,6 +106,8 @@ QString Package::path_of(const QString& kind) const
 
 pugi::xml_document Package::read(const QString& path) const
 {
+    // Each document is made once a package has been read: here none can escape the bound.
+    bound_documents();
     const auto entry = entries_.find(path);
     pugi::xml_document document;
     // The second option keeps a text that is only blanks.

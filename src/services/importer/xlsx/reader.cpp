@@ -5,9 +5,9 @@
 namespace importer::xlsx {
 namespace {
 
-/// What keeping a row costs besides its cells.
+/// What keeping a row of a table costs besides its cells: the list, and the header of its block.
 constexpr qsizetype kRowCost = sizeof(records::Table::Row) + 16;
-/// The longest name that `to_table` gives a column without a header.
+/// The longest name that `to_table` gives a column without a header: "Column XFD".
 constexpr qsizetype kColumnNameLength = 10;
 
 struct PlacedCell {
