@@ -15,7 +15,9 @@ inline constexpr qsizetype kMaxEntries = 10'000;
 /// Every XML document held at once, its text included. A sheet of a few hundred thousand cells fits.
 inline constexpr std::size_t kMaxDocumentBytes = 96 << 20;
 
-/// The cells, rows and texts that reading a workbook keeps.
+/// The shared texts, and the rows and cells of the tables that reading a workbook keeps. The texts that cells
+/// hold themselves are not counted: each takes at most about twice the bytes of its element, which the
+/// bounds above already limit.
 inline constexpr qsizetype kMaxReadBytes = 96 << 20;
 
 /// Throws `platform::Error`.
@@ -30,7 +32,6 @@ class Allowance {
 public:
     /// Refuses the workbook when the bytes are more than what is left.
     void spend(qsizetype bytes);
-    void give_back(qsizetype bytes) { left_ += bytes; }
 
 private:
     qsizetype left_ = kMaxReadBytes;

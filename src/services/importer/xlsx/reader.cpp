@@ -22,38 +22,29 @@ struct SparseSheet {
     SparseRow header;
     std::vector<SparseRow> rows;
     std::set<qsizetype> columns;
-    qsizetype cost = 0;
 };
 
-SparseRow read_row(pugi::xml_node row, const CellReader& reader, Allowance& allowance, SparseSheet& sheet)
+SparseRow read_row(pugi::xml_node row, const CellReader& reader)
 {
     SparseRow cells;
     qsizetype column = -1;
     for (const pugi::xml_node cell : xml::children(row, "c")) {
         const pugi::xml_attribute reference = cell.attribute("r");
         column = reference ? column_of(reference.value()) : column + 1;
-        if (records::Cell value = reader.value_of(cell); !records::is_missing(value)) {
-            // A shared text is kept once, however many cells show it.
-            const bool is_shared = std::string_view(cell.attribute("t").value()) == "s";
-            const auto* text = std::get_if<QString>(&value);
-            const qsizetype cost =
-                qsizetype(sizeof(PlacedCell)) + (text && !is_shared ? text_cost(text->size()) : 0);
-            allowance.spend(cost);
-            sheet.cost += cost;
+        if (records::Cell value = reader.value_of(cell); !records::is_missing(value))
             cells.push_back({column, std::move(value)});
-        }
     }
     return cells;
 }
 
-SparseSheet read_sheet(const pugi::xml_document& document, const CellReader& reader, Allowance& allowance)
+SparseSheet read_sheet(const pugi::xml_document& document, const CellReader& reader)
 {
     SparseSheet sheet;
     unsigned number = 0;
     for (const pugi::xml_node row :
          xml::children(xml::child(document.document_element(), "sheetData"), "row")) {
         number = row.attribute("r").as_uint(number + 1);
-        SparseRow cells = read_row(row, reader, allowance, sheet);
+        SparseRow cells = read_row(row, reader);
         for (const PlacedCell& cell : cells)
             sheet.columns.insert(cell.column);
 
@@ -111,10 +102,9 @@ WorkbookReader::WorkbookReader(const Package& package)
 
 records::Table WorkbookReader::read(const SheetEntry& sheet)
 {
-    const SparseSheet cells = read_sheet(package_.read(sheet.link.target), cells_, allowance_);
-    records::Table table = to_table(sheet.name, cells, allowance_);
-    allowance_.give_back(cells.cost);
-    return table;
+    // The document is let go before the table is made.
+    const SparseSheet cells = read_sheet(package_.read(sheet.link.target), cells_);
+    return to_table(sheet.name, cells, allowance_);
 }
 
 QList<records::Table> read_workbook(const QString& path)
