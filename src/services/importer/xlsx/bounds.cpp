@@ -1,7 +1,5 @@
 #include "importer/xlsx/bounds.h"
 
-#include "platform/error.h"
-
 #include <pugixml.hpp>
 
 #include <atomic>
@@ -49,7 +47,7 @@ void release_for_documents(void* block)
 
 void refuse_as_too_large()
 {
-    throw platform::Error("The workbook is too large");
+    throw TooLarge("The workbook is too large");
 }
 
 void bound_documents()

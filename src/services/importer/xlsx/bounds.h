@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/error.h"
+
 #include <QtGlobal>
 
 #include <cstddef>
@@ -20,7 +22,12 @@ inline constexpr std::size_t kMaxDocumentBytes = 96 << 20;
 /// bounds above already limit.
 inline constexpr qsizetype kMaxReadBytes = 96 << 20;
 
-/// Throws `platform::Error`.
+/// What refusing a workbook as too large throws.
+class TooLarge : public platform::Error {
+public:
+    using Error::Error;
+};
+
 [[noreturn]] void refuse_as_too_large();
 
 /// Makes every XML document take its memory within `kMaxDocumentBytes`. Called before the first document is

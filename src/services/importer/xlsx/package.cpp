@@ -104,6 +104,12 @@ QString Package::path_of(const QString& kind) const
     return find_link(links_of(workbook_path()), &Link::kind, kind).target;
 }
 
+QByteArray Package::content(const QString& path) const
+{
+    const auto entry = entries_.find(path);
+    return entry == entries_.end() ? QByteArray() : entry->second;
+}
+
 pugi::xml_document Package::read(const QString& path) const
 {
     // Each document is made once a package has been read: here none can escape the bound.
