@@ -121,7 +121,7 @@ TEST_F(Export, RefusesAWorkbookThatItCouldNotReadBack)
         // The prices would read back as dates.
         {"patch({'xl/styles.xml': entries()['xl/styles.xml'].replace(b'<numFmts count=\"0\"/>', "
          "b'<numFmts count=\"1\"><numFmt numFmtId=\"0\" formatCode=\"yyyy-mm-dd\"/></numFmts>')})",
-         "The workbook would not read back as it was written"},
+         "The workbook is damaged: its general number format shows dates"},
     };
     for (const auto& [damage, error] : workbooks) {
         SCOPED_TRACE(damage.toStdString());
