@@ -1,7 +1,9 @@
-// The export into an existing workbook: it either fails and leaves the file as it was, or writes sheets that
-// read back as written while every other sheet reads as before; and it can export into its own work again.
+// The export into an existing workbook: it either refuses the workbook and leaves the file as it was, or
+// writes sheets that read back as written while every other sheet reads as before; and it can export into its
+// own work again. Its read-back never refuses what the writer took.
 #include "workbook.h"
 
+#include "importer/xlsx/package.h"
 #include "importer/xlsx/reader.h"
 #include "importer/xlsx/writer.h"
 #include "platform/error.h"
@@ -34,52 +36,84 @@ QList<Sheet> exported_sheets()
     };
 }
 
+/// A tab of a workbook and what it reads as, on its own; nothing where it cannot be read.
+struct Tab {
+    QString name;
+    std::optional<Table> table;
+
+    bool operator==(const Tab&) const = default;
+};
+
+/// Nothing when the file is no workbook at all.
+std::optional<QList<Tab>> read_tabs(const QString& path)
+{
+    try {
+        const importer::xlsx::Package package(importer::xlsx::unzip_file(path));
+        QList<Tab> tabs;
+        for (const importer::xlsx::SheetEntry& sheet : package.sheets()) {
+            Tab& tab = tabs.emplace_back(Tab{sheet.name, std::nullopt});
+            try {
+                tab.table = importer::xlsx::WorkbookReader(package).read(sheet);
+            } catch (const platform::Error&) {
+            }
+        }
+        return tabs;
+    } catch (const platform::Error&) {
+        return std::nullopt;
+    }
+}
+
+QString describe(const QList<Tab>& tabs)
+{
+    QList<Table> tables;
+    for (const Tab& tab : tabs)
+        tables.append(tab.table.value_or(Table{tab.name + " (cannot be read)"}));
+    return fuzz::describe(tables);
+}
+
 /// The tabs that the workbook must read back as, by the rule that the writer promises.
-QList<Table> expected_after(QList<Table> tables, const QList<Sheet>& sheets)
+QList<Tab> expected_after(QList<Tab> tabs, const QList<Sheet>& sheets)
 {
     for (const Sheet& sheet : sheets) {
-        const auto same = std::ranges::find_if(tables, [&](const Table& table) {
-            return importer::xlsx::is_same_sheet_name(table.name, sheet.table.name);
-        });
-        if (same == tables.end())
-            tables.append(sheet.table);
+        const Tab written{sheet.table.name, sheet.table};
+        const auto same = std::ranges::find_if(
+            tabs, [&](const Tab& tab) { return importer::xlsx::is_same_sheet_name(tab.name, written.name); });
+        if (same == tabs.end())
+            tabs.append(written);
         else
-            *same = sheet.table;
+            *same = written;
     }
-    return tables;
+    return tabs;
 }
 
 /// Returns whether the export succeeded.
 bool export_and_check(const QString& path, const QList<Sheet>& sheets)
 {
     const QByteArray before = platform::read_file(path);
-    std::optional<QList<Table>> read_before;
-    try {
-        read_before = importer::xlsx::read_workbook(path);
-    } catch (const platform::Error&) {
-    }
+    const std::optional<QList<Tab>> read_before = read_tabs(path);
 
     try {
         importer::xlsx::write_sheets(path, sheets);
     } catch (const platform::Error& error) {
         if (platform::read_file(path) != before)
             fuzz::fail("a failed export leaves the file as it was", platform::error_text(error));
+        // The read-back turns a fault of the writer into a refusal; every other refusal is the workbook's.
+        if (platform::error_text(error) == "The workbook would not read back as it was written")
+            fuzz::fail("what the writer takes, it writes so that it reads back");
         return false;
     }
 
-    QList<Table> after;
-    try {
-        after = importer::xlsx::read_workbook(path);
-    } catch (const platform::Error& error) {
-        fuzz::fail("what the export wrote can be read", platform::error_text(error));
-    }
+    const std::optional<QList<Tab>> after = read_tabs(path);
+    if (!after)
+        fuzz::fail("what the export wrote is a workbook");
     for (const Sheet& sheet : sheets) {
-        if (!after.contains(sheet.table))
-            fuzz::fail("each exported sheet reads back as written", fuzz::describe(after));
+        if (!after->contains(Tab{sheet.table.name, sheet.table}))
+            fuzz::fail("each exported sheet reads back as written", describe(*after));
     }
-    if (read_before && after != expected_after(*read_before, sheets))
+    // A sheet that could not be read before is only kept as it was.
+    if (read_before && *after != expected_after(*read_before, sheets))
         fuzz::fail("every other sheet reads as before",
-                   fuzz::describe(*read_before) + "\n----\n" + fuzz::describe(after));
+                   describe(*read_before) + "\n----\n" + describe(*after));
     return true;
 }
 

@@ -122,9 +122,7 @@ TEST_F(Export, RefusesAWorkbookThatItCouldNotReadBack)
         // The prices would read back as dates.
         {"patch({'xl/styles.xml': entries()['xl/styles.xml'].replace(b'<numFmts count=\"0\"/>', "
          "b'<numFmts count=\"1\"><numFmt numFmtId=\"0\" formatCode=\"yyyy-mm-dd\"/></numFmts>')})",
-         "The workbook would not read back as it was written"},
-        {"patch({'xl/worksheets/sheet3.xml': sheet_xml('<row>' + '<c/>' * 15_500_000 + '</row>')}, level=9)",
-         "The workbook is too large"},
+         "The workbook is damaged: its general number format shows dates"},
     };
     for (const auto& [damage, error] : workbooks) {
         SCOPED_TRACE(damage.toStdString());
@@ -135,6 +133,21 @@ TEST_F(Export, RefusesAWorkbookThatItCouldNotReadBack)
                  + damage);
         EXPECT_EQ(failure(), "Export Error: " + error.toStdString());
     }
+    EXPECT_LT(peak_memory().value_or(0), kMemoryBound);
+}
+
+TEST_F(Export, LeavesASheetThatIsTooLargeToReadAsItIs)
+{
+    // 64 KB of 15.5 million empty cells: more nodes than a document may take.
+    openpyxl(
+        "save({'My Info': [['My Name'], ['old']], 'Notes': [['mine']]})\n"
+        "patch({'xl/worksheets/sheet2.xml': sheet_xml('<row>' + '<c/>' * 15_500_000 + '</row>')}, level=9)");
+    const QString print_notes =
+        "import hashlib; print(hashlib.sha256(entries()['xl/worksheets/sheet2.xml']).digest())";
+    const QStringList notes = openpyxl(print_notes);
+
+    EXPECT_TRUE(export_to_excel().success);
+    EXPECT_EQ(openpyxl(print_notes), notes);
     EXPECT_LT(peak_memory().value_or(0), kMemoryBound);
 }
 

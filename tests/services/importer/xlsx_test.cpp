@@ -94,6 +94,9 @@ TEST_F(Xlsx, ReplacesASheetWithoutATraceAndLeavesTheOthersAlone)
         book['smile']['A2'].hyperlink = 'https://secret.example'
         book['Notes']['A1'].comment = openpyxl.comments.Comment('kept', 'me')
         book['Notes']['B1'].font = openpyxl.styles.Font(name='Arial', size=13, italic=True)
+        book['smile'].print_area = book['smile'].auto_filter.ref = 'A1:A4'
+        book['Notes'].print_area = 'A1:C1'
+        book.defined_names.append(openpyxl.workbook.defined_name.DefinedName('Kept', attr_text='Notes!$A$1'))
         book.save(path)
         add_entry('calcChain', f'<calcChain xmlns="{MAIN}"><c r="A3" i="1"/></calcChain>')
     )py");
@@ -103,6 +106,16 @@ TEST_F(Xlsx, ReplacesASheetWithoutATraceAndLeavesTheOthersAlone)
     write({"Smile", {"Work"}, {{"Crown"}}});
 
     EXPECT_EQ(openpyxl(print_notes), notes);
+    EXPECT_THAT(
+        openpyxl(R"py(
+        import re
+        print(*re.findall('<definedName .*?</definedName>', entries()['xl/workbook.xml'].decode()), sep='\n')
+        print(load()['Smile'].print_area, load()['Notes'].print_area)
+    )py"),
+        ElementsAre(
+            R"(<definedName name="Kept">Notes!$A$1</definedName>)",
+            R"(<definedName name="_xlnm.Print_Area" localSheetId="1">'Notes'!$A$1:$C$1</definedName>)",
+            "None ['$A$1:$C$1']"));
     EXPECT_THAT(openpyxl(R"py(
         book = load()
         print({sheet.title: rows(sheet) for sheet in book})

@@ -14,7 +14,8 @@
 namespace importer::xlsx {
 namespace {
 
-/// What keeping an entry apart costs besides its bytes and its path.
+/// What keeping an entry apart costs besides its bytes and its path: about what the map and libzip keep of
+/// it, and the headers of its blocks. The path is counted twice, for its characters in UTF-16.
 constexpr zip_uint64_t kEntryCost = 256;
 constexpr zip_uint32_t kCompressionLevel = 6;
 

@@ -1,16 +1,16 @@
 #include "importer/xlsx/bounds.h"
 
-#include "platform/error.h"
-
 #include <pugixml.hpp>
 
 #include <atomic>
 #include <cstdlib>
+#include <mutex>
 
 namespace importer::xlsx {
 namespace {
 
-/// Keeps the size of each block of the documents, whose release is told only the address.
+/// Keeps the size of each block of the documents, whose release is told only the address. It takes a whole
+/// alignment unit, so that the block after it is aligned as `malloc` would align it.
 struct alignas(std::max_align_t) BlockHeader {
     std::size_t size;
 };
@@ -43,17 +43,19 @@ void release_for_documents(void* block)
     std::free(header);
 }
 
-/// Set before anything can parse a document, so that each block is released by the function that gave it.
-[[maybe_unused]] const bool kDocumentsAreBounded = [] {
-    pugi::set_memory_management_functions(allocate_for_documents, release_for_documents);
-    return true;
-}();
-
 } // namespace
 
 void refuse_as_too_large()
 {
-    throw platform::Error("The workbook is too large");
+    throw TooLarge("The workbook is too large");
+}
+
+void bound_documents()
+{
+    static std::once_flag bounded;
+    std::call_once(bounded, [] {
+        pugi::set_memory_management_functions(allocate_for_documents, release_for_documents);
+    });
 }
 
 void Allowance::spend(qsizetype bytes)

@@ -46,14 +46,6 @@ bool is_built_in_date_format(int id)
            || (id >= 50 && id <= 58);
 }
 
-bool is_date_format(QString code)
-{
-    // Letters in quotes, in brackets or after an escape are only shown: 0.00 "USD", [Red]0, 0\d.
-    static const QRegularExpression kLiterals(R"("[^"]*"|\[[^\]]*\]|[\\_*].)");
-    static const QRegularExpression kDateField("[dmyhs]", QRegularExpression::CaseInsensitiveOption);
-    return code.remove(kLiterals).contains(kDateField);
-}
-
 QList<bool> read_date_styles(const Package& package)
 {
     const QString path = package.path_of("styles");
@@ -92,6 +84,14 @@ records::Cell text_cell(const QString& text)
 }
 
 } // namespace
+
+bool is_date_format(QString code)
+{
+    // Letters in quotes, in brackets or after an escape are only shown: 0.00 "USD", [Red]0, 0\d.
+    static const QRegularExpression kLiterals(R"("[^"]*"|\[[^\]]*\]|[\\_*].)");
+    static const QRegularExpression kDateField("[dmyhs]", QRegularExpression::CaseInsensitiveOption);
+    return code.remove(kLiterals).contains(kDateField);
+}
 
 QString column_letters(qsizetype column)
 {

@@ -6,6 +6,9 @@
 
 namespace importer::xlsx {
 
+/// Whether a number format shows a number as a date or a time.
+bool is_date_format(QString code);
+
 /// "A" for column 0, "AA" for column 26.
 QString column_letters(qsizetype column);
 

@@ -104,8 +104,16 @@ QString Package::path_of(const QString& kind) const
     return find_link(links_of(workbook_path()), &Link::kind, kind).target;
 }
 
+QByteArray Package::content(const QString& path) const
+{
+    const auto entry = entries_.find(path);
+    return entry == entries_.end() ? QByteArray() : entry->second;
+}
+
 pugi::xml_document Package::read(const QString& path) const
 {
+    // Each document is made once a package has been read: here none can escape the bound.
+    bound_documents();
     const auto entry = entries_.find(path);
     pugi::xml_document document;
     // The second option keeps a text that is only blanks.
@@ -132,7 +140,11 @@ void Package::write(const QString& path, const pugi::xml_document& document)
 Link Package::add(const QString& kind, const pugi::xml_document& document)
 {
     const QString folder = folder_of(workbook_path());
-    const auto is_taken = [&](const QString& name) { return entries_.contains(folder + name); };
+    // A link may name an entry that is missing: the new entry would then be shown twice.
+    const Paths linked = reachable();
+    const auto is_taken = [&](const QString& name) {
+        return entries_.contains(folder + name) || linked.contains(folder + name);
+    };
     // Some readers look for the other kinds only under their customary names.
     const QString file = kind == "worksheet" ? first_free("worksheets/sheet%1.xml", is_taken) : kind + ".xml";
 

@@ -47,6 +47,9 @@ public:
     /// The path of what the workbook links to as `kind`; empty when it has none.
     QString path_of(const QString& kind) const;
 
+    /// The bytes of an entry; empty when there is none.
+    QByteArray content(const QString& path) const;
+
     pugi::xml_document read(const QString& path) const;
     void write(const QString& path, const pugi::xml_document& document);
 

@@ -6,105 +6,82 @@
 #include <QCryptographicHash>
 
 #include <algorithm>
-#include <optional>
 
 namespace importer::xlsx {
 namespace {
 
-class Digest {
-public:
-    void add(qsizetype number)
-    {
-        hash_.addData(QByteArrayView(reinterpret_cast<const char*>(&number), sizeof number));
-    }
-
-    void add(const QString& text)
-    {
-        add(text.size());
-        hash_.addData(QByteArrayView(reinterpret_cast<const char*>(text.constData()), text.size() * 2));
-    }
-
-    void add(const records::Cell& cell)
-    {
-        add(qsizetype(cell.index()));
-        if (const auto* number = std::get_if<double>(&cell))
-            hash_.addData(QByteArrayView(reinterpret_cast<const char*>(number), sizeof *number));
-        else if (const auto* text = std::get_if<QString>(&cell))
-            add(*text);
-    }
-
-    QByteArray result() const { return hash_.result(); }
-
-private:
-    QCryptographicHash hash_{QCryptographicHash::Sha256};
-};
-
-QByteArray digest_of(const records::Table& table)
+QByteArray digest_of(const QByteArray& part)
 {
-    Digest digest;
-    digest.add(table.columns.size());
-    for (const QString& column : table.columns)
-        digest.add(column);
-    digest.add(table.rows.size());
-    for (const records::Table::Row& row : table.rows) {
-        digest.add(row.size());
-        for (const records::Cell& cell : row)
-            digest.add(cell);
-    }
-    return digest.result();
+    return QCryptographicHash::hash(part, QCryptographicHash::Sha256);
 }
 
-records::Table as_written(records::Table table)
+/// The rows with a value of a sheet into which `table` was written: its columns in row 1, each row below.
+std::vector<SheetRow> rows_of(const records::Table& table)
 {
-    for (records::Table::Row& row : table.rows)
-        std::ranges::transform(row, row.begin(), written_form);
-    return as_read(table);
+    std::vector<SheetRow> rows;
+    const auto add = [&](qsizetype index, const records::Table::Row& values) {
+        SheetRow row{static_cast<unsigned>(index + 1), {}};
+        for (qsizetype column = 0; column < values.size(); ++column) {
+            if (records::Cell value = written_form(values[column]); !records::is_missing(value))
+                row.cells.push_back({column, std::move(value)});
+        }
+        if (!row.cells.empty())
+            rows.push_back(std::move(row));
+    };
+    add(0, {table.columns.begin(), table.columns.end()});
+    for (qsizetype row = 0; row < table.rows.size(); ++row)
+        add(row + 1, table.rows[row]);
+    return rows;
 }
 
 } // namespace
 
 ReadBack::ReadBack(const Package& package, const QList<Sheet>& sheets)
 {
-    // Where a tab that stays comes from.
-    std::vector<std::optional<SheetEntry>> sources;
-    for (const SheetEntry& entry : package.sheets()) {
-        tabs_.append({entry.name, {}});
-        sources.emplace_back(entry);
-    }
+    for (const SheetEntry& entry : package.sheets())
+        tabs_.append({entry.name, digest_of(package.content(entry.link.target)), std::nullopt});
     for (const Sheet& sheet : sheets) {
-        const Tab tab{sheet.table.name, digest_of(as_written(sheet.table))};
+        const Tab tab{sheet.table.name, {}, sheet.table};
         const auto same = std::ranges::find_if(
             tabs_, [&](const Tab& existing) { return is_same_sheet_name(existing.name, tab.name); });
-        if (same == tabs_.end()) {
+        if (same == tabs_.end())
             tabs_.append(tab);
-            sources.emplace_back();
-        } else {
+        else
             *same = tab;
-            sources[same - tabs_.begin()].reset();
-        }
-    }
-
-    WorkbookReader reader(package);
-    for (qsizetype position = 0; position < tabs_.size(); ++position) {
-        if (const std::optional<SheetEntry>& source = sources[position])
-            tabs_[position].digest = digest_of(reader.read(*source));
     }
 }
 
 void ReadBack::check(const QByteArray& workbook) const
 {
+    try {
+        if (holds(workbook))
+            return;
+    } catch (const TooLarge&) {
+        throw;
+    } catch (const platform::Error&) {
+        // What the writer packed is damaged: that is no fault of the workbook it was given.
+    }
+    throw platform::Error("The workbook would not read back as it was written");
+}
+
+bool ReadBack::holds(const QByteArray& workbook) const
+{
     const Package package(unzip(workbook));
     package.check_sheet_parts();
 
-    WorkbookReader reader(package);
+    const WorkbookReader reader(package);
     const QList<SheetEntry> entries = package.sheets();
-    bool reads_back = entries.size() == tabs_.size();
-    for (qsizetype position = 0; reads_back && position < entries.size(); ++position) {
-        reads_back = entries[position].name == tabs_[position].name
-                     && digest_of(reader.read(entries[position])) == tabs_[position].digest;
+    if (entries.size() != tabs_.size())
+        return false;
+    for (qsizetype position = 0; position < entries.size(); ++position) {
+        const Tab& tab = tabs_[position];
+        const SheetEntry& entry = entries[position];
+        const bool as_expected = tab.table ? reader.read_rows(entry) == rows_of(*tab.table)
+                                           : digest_of(package.content(entry.link.target)) == tab.digest;
+        if (entry.name != tab.name || !as_expected)
+            return false;
     }
-    if (!reads_back)
-        throw platform::Error("The workbook would not read back as it was written");
+    return true;
 }
 
 } // namespace importer::xlsx

@@ -3,23 +3,29 @@
 #include "importer/xlsx/package.h"
 #include "importer/xlsx/writer.h"
 
+#include <optional>
+
 namespace importer::xlsx {
 
-/// What each tab of a workbook must read back as once sheets are written into it: the written sheets as
-/// they were given, every other sheet as it read before. Keeps a digest of each, not the tables.
+/// What each tab of a workbook must hold once sheets are written into it: a written sheet reads back as it
+/// was given, and every other sheet keeps its part byte for byte.
 class ReadBack {
 public:
-    /// Reads the sheets of `package` that `sheets` leave as they are. Throws `platform::Error`.
+    /// `package` is the workbook before the sheets are written into it.
     ReadBack(const Package& package, const QList<Sheet>& sheets);
 
-    /// Throws `platform::Error` unless the packed workbook reads back so, each sheet in a part of its own.
+    /// Throws `platform::Error` unless the packed workbook holds so, each sheet in a part of its own. What
+    /// keeps it from reading back is reported as such, but for a workbook that is too large to read.
     void check(const QByteArray& workbook) const;
 
 private:
     struct Tab {
         QString name;
-        QByteArray digest;
+        QByteArray digest;                   ///< Of the part of a sheet that stays.
+        std::optional<records::Table> table; ///< Of a written sheet.
     };
+
+    bool holds(const QByteArray& workbook) const;
 
     QList<Tab> tabs_;
 };

@@ -2,103 +2,65 @@
 
 #include "importer/xlsx/xml.h"
 
+#include <span>
+
 namespace importer::xlsx {
 namespace {
 
-/// What keeping a row costs besides its cells.
+/// What keeping a row of a table costs besides its cells: the list, and the header of its block.
 constexpr qsizetype kRowCost = sizeof(records::Table::Row) + 16;
-/// The longest name that `to_table` gives a column without a header.
+/// The longest name that `to_table` gives a column without a header: "Column XFD".
 constexpr qsizetype kColumnNameLength = 10;
 
-struct PlacedCell {
-    qsizetype column;
-    records::Cell value;
-};
-
-using SparseRow = std::vector<PlacedCell>;
-
-/// The cells of a sheet that hold a value.
-struct SparseSheet {
-    SparseRow header;
-    std::vector<SparseRow> rows;
-    std::set<qsizetype> columns;
-    qsizetype cost = 0;
-};
-
-SparseRow read_row(pugi::xml_node row, const CellReader& reader, Allowance& allowance, SparseSheet& sheet)
+std::vector<PlacedCell> read_row(pugi::xml_node row, const CellReader& reader)
 {
-    SparseRow cells;
+    std::vector<PlacedCell> cells;
     qsizetype column = -1;
     for (const pugi::xml_node cell : xml::children(row, "c")) {
         const pugi::xml_attribute reference = cell.attribute("r");
         column = reference ? column_of(reference.value()) : column + 1;
-        if (records::Cell value = reader.value_of(cell); !records::is_missing(value)) {
-            // A shared text is kept once, however many cells show it.
-            const bool is_shared = std::string_view(cell.attribute("t").value()) == "s";
-            const auto* text = std::get_if<QString>(&value);
-            const qsizetype cost =
-                qsizetype(sizeof(PlacedCell)) + (text && !is_shared ? text_cost(text->size()) : 0);
-            allowance.spend(cost);
-            sheet.cost += cost;
+        if (records::Cell value = reader.value_of(cell); !records::is_missing(value))
             cells.push_back({column, std::move(value)});
-        }
     }
     return cells;
 }
 
-SparseSheet read_sheet(const pugi::xml_document& document, const CellReader& reader, Allowance& allowance)
+records::Table to_table(const QString& name, const std::vector<SheetRow>& rows, Allowance& allowance)
 {
-    SparseSheet sheet;
-    unsigned number = 0;
-    for (const pugi::xml_node row :
-         xml::children(xml::child(document.document_element(), "sheetData"), "row")) {
-        number = row.attribute("r").as_uint(number + 1);
-        SparseRow cells = read_row(row, reader, allowance, sheet);
-        for (const PlacedCell& cell : cells)
-            sheet.columns.insert(cell.column);
-
-        if (number == 1)
-            sheet.header = std::move(cells);
-        else if (!cells.empty())
-            sheet.rows.push_back(std::move(cells));
+    std::set<qsizetype> columns;
+    const SheetRow* header = nullptr;
+    qsizetype data_rows = 0;
+    for (const SheetRow& row : rows) {
+        for (const PlacedCell& cell : row.cells)
+            columns.insert(cell.column);
+        if (row.number == 1)
+            header = &row;
+        else
+            ++data_rows;
     }
-    return sheet;
-}
-
-records::Table to_table(const QString& name, const SparseSheet& sheet, Allowance& allowance)
-{
-    const auto width = std::ssize(sheet.columns);
-    allowance.spend(std::ssize(sheet.rows) * (kRowCost + width * qsizetype(sizeof(records::Cell)))
+    const auto width = std::ssize(columns);
+    allowance.spend(data_rows * (kRowCost + width * qsizetype(sizeof(records::Cell)))
                     + width * text_cost(kColumnNameLength));
 
     records::Table table{name};
     std::map<qsizetype, qsizetype> positions;
-    for (const qsizetype column : sheet.columns) {
+    for (const qsizetype column : columns) {
         positions[column] = table.columns.size();
         table.columns.append("Column " + column_letters(column));
     }
-    for (const PlacedCell& cell : sheet.header) {
-        if (const QString header = records::cell_text(cell.value); !header.trimmed().isEmpty())
-            table.columns[positions[cell.column]] = header;
+    for (const PlacedCell& cell :
+         header != nullptr ? std::span(header->cells) : std::span<const PlacedCell>()) {
+        if (const QString text = records::cell_text(cell.value); !text.trimmed().isEmpty())
+            table.columns[positions[cell.column]] = text;
     }
-    for (const SparseRow& cells : sheet.rows) {
-        records::Table::Row& row = table.rows.emplace_back(table.columns.size());
-        for (const PlacedCell& cell : cells)
-            row[positions[cell.column]] = cell.value;
+    for (const SheetRow& row : rows) {
+        if (row.number == 1)
+            continue;
+        records::Table::Row& values = table.rows.emplace_back(table.columns.size());
+        for (const PlacedCell& cell : row.cells)
+            values[positions[cell.column]] = cell.value;
     }
     return table;
-}
-
-SparseRow placed(const records::Table::Row& values, SparseSheet& sheet)
-{
-    SparseRow cells;
-    for (qsizetype column = 0; column < values.size(); ++column) {
-        if (!records::cell_text(values[column]).isEmpty()) {
-            cells.push_back({column, values[column]});
-            sheet.columns.insert(column);
-        }
-    }
-    return cells;
 }
 
 } // namespace
@@ -111,10 +73,21 @@ WorkbookReader::WorkbookReader(const Package& package)
 
 records::Table WorkbookReader::read(const SheetEntry& sheet)
 {
-    const SparseSheet cells = read_sheet(package_.read(sheet.link.target), cells_, allowance_);
-    records::Table table = to_table(sheet.name, cells, allowance_);
-    allowance_.give_back(cells.cost);
-    return table;
+    return to_table(sheet.name, read_rows(sheet), allowance_);
+}
+
+std::vector<SheetRow> WorkbookReader::read_rows(const SheetEntry& sheet) const
+{
+    const pugi::xml_document document = package_.read(sheet.link.target);
+    std::vector<SheetRow> rows;
+    unsigned number = 0;
+    for (const pugi::xml_node row :
+         xml::children(xml::child(document.document_element(), "sheetData"), "row")) {
+        number = row.attribute("r").as_uint(number + 1);
+        if (std::vector<PlacedCell> cells = read_row(row, cells_); !cells.empty())
+            rows.push_back({number, std::move(cells)});
+    }
+    return rows;
 }
 
 QList<records::Table> read_workbook(const QString& path)
@@ -125,18 +98,6 @@ QList<records::Table> read_workbook(const QString& path)
     for (const SheetEntry& sheet : package.sheets())
         tables.append(reader.read(sheet));
     return tables;
-}
-
-records::Table as_read(const records::Table& table)
-{
-    SparseSheet sheet;
-    sheet.header = placed({table.columns.begin(), table.columns.end()}, sheet);
-    for (const records::Table::Row& values : table.rows) {
-        if (SparseRow cells = placed(values, sheet); !cells.empty())
-            sheet.rows.push_back(std::move(cells));
-    }
-    Allowance allowance;
-    return to_table(table.name, sheet, allowance);
 }
 
 } // namespace importer::xlsx

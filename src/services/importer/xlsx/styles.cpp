@@ -1,7 +1,9 @@
 #include "importer/xlsx/styles.h"
 
 #include "importer/xlsx/bounds.h"
+#include "importer/xlsx/cells.h"
 #include "importer/xlsx/xml.h"
+#include "platform/error.h"
 
 namespace importer::xlsx {
 namespace {
@@ -85,6 +87,14 @@ Styles::Styles(Package& package, const QString& xml_namespace)
         if (!document_.load_string(kDefaultStyles))
             refuse_as_too_large();
         xml::set(document_.document_element(), {"xmlns", xml_namespace});
+    }
+
+    // The written numbers take the general format, which a workbook may give the look of a date.
+    for (const pugi::xml_node format :
+         xml::children(xml::child(document_.document_element(), "numFmts"), "numFmt")) {
+        if (format.attribute("numFmtId").as_int() == 0
+            && is_date_format(format.attribute("formatCode").value()))
+            throw platform::Error("The workbook is damaged: its general number format shows dates");
     }
 }
 

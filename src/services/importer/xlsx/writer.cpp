@@ -87,6 +87,18 @@ pugi::xml_node append_tab(pugi::xml_node tabs)
     return xml::append(tabs, "sheet", {{"sheetId", QString::number(last_id + 1)}});
 }
 
+/// A name that belongs to one sheet, such as its print area or its filter, knows it by its place among the
+/// tabs.
+void remove_names_of(pugi::xml_node workbook, qsizetype position)
+{
+    pugi::xml_node names = xml::child(workbook, "definedNames");
+    for (const pugi::xml_node name : xml::children(names, "definedName")) {
+        const pugi::xml_attribute sheet = name.attribute("localSheetId");
+        if (sheet && sheet.as_llong() == position)
+            names.remove_child(name);
+    }
+}
+
 void put_sheet(Package& package, const QString& name, const pugi::xml_document& worksheet)
 {
     const QList<SheetEntry> entries = package.sheets();
@@ -99,10 +111,11 @@ void put_sheet(Package& package, const QString& name, const pugi::xml_document& 
     if (old == entries.end()) {
         tab = append_tab(tabs);
     } else {
-        // Its comments, drawings and the like go with it.
+        // Its comments, drawings, print area and the like go with it.
         package.remove(old->link.target);
         tab = xml::children(tabs, "sheet")[old - entries.begin()];
         tab.remove_attribute(xml::prefixed_attribute(tab, "id"));
+        remove_names_of(workbook.document_element(), old - entries.begin());
     }
     xml::set(tab, {"name", xml::escape(name)});
     xml::set(tab, {"xmlns:r", package.link_namespace()});
