@@ -57,7 +57,7 @@ void ensure_profile_table(Connection& db)
 ProfileTexts read_profile_row()
 {
     Connection db(config::paths().DB_PATH);
-    db.run("PRAGMA journal_mode = WAL");
+    use_write_ahead_log(db);
     if (!profile_table_is_current(db))
         db.in_transaction(Access::Write, [&db] { ensure_profile_table(db); });
 

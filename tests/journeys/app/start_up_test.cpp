@@ -2,11 +2,14 @@
 #include "platform/files.h"
 #include "program/program.h"
 #include "strongbox/backups.h"
+#include "support/held_open.h"
 #include "support/seed.h"
 #include "support/sql.h"
 
 #include <QDir>
 #include <QQuickWindow>
+
+#include <list>
 
 namespace {
 
@@ -68,5 +71,45 @@ TEST_F(StartUp, ARefusalIsShownAndThenClosesTheWindow)
     driver.click("accept_btn");
     EXPECT_FALSE(page.window().isVisible());
 }
+
+/// A database that may only be read, in the journal mode that SQLite is to find it in.
+class StartedReadOnly : public StartUp, public testing::WithParamInterface<QString> {};
+
+TEST_P(StartedReadOnly, ReadsAndBacksUpEverythingAndOnlyASaveFails)
+{
+    support::seed_clinic();
+    support::seed_invoice();
+    database::save_preferences({.language = i18n::Language::Ukrainian});
+    std::list<support::HeldOpen> held;
+    QMap<QString, QByteArray> contents;
+    for (const QString& path : {config::paths().DB_PATH, config::paths().DB_HISTORY_PATH}) {
+        support::run_sql(path, "PRAGMA journal_mode = " + GetParam());
+        contents[path] = platform::read_file(path);
+        held.emplace_back(path);
+        // As another reader leaves it: the index of the log cannot be written either.
+        if (GetParam() == "WAL")
+            held.emplace_back(path + "-shm");
+    }
+    if (!held.front().holds())
+        GTEST_SKIP() << "This system cannot keep a file from being written";
+    start();
+
+    EXPECT_EQ(driver.snack(), "");
+    EXPECT_EQ(driver.text("clinic_dropdown"), "Smile Clinic");
+    EXPECT_EQ(driver.text("address_display"), "Адреса: 1 Main St");
+    for (const auto& [path, content] : contents.asKeyValueRange()) {
+        const QString backup = "Backup_" + QFileInfo(path).baseName() + "_2026-03-05.db";
+        const QString backup_path = QDir(config::paths().BACKUP_DIR).filePath(backup);
+        EXPECT_TRUE(QFile::exists(backup_path) && platform::read_file(backup_path) == content)
+            << backup.toStdString();
+        EXPECT_TRUE(platform::read_file(path) == content);
+    }
+    driver.click("lbl_history");
+    EXPECT_THAT(driver.texts("row[0]"), testing::Contains("John Doe"));
+    EXPECT_THAT([] { database::save_preferences({}); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("readonly database")));
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, StartedReadOnly, testing::Values("WAL", "DELETE"));
 
 } // namespace
