@@ -72,6 +72,74 @@ TEST_F(StartUp, ARefusalIsShownAndThenClosesTheWindow)
     EXPECT_FALSE(page.window().isVisible());
 }
 
+/// A directory database that cannot be read, and what SQLite says of it.
+struct UnreadableDirectory {
+    const char* what;
+    std::function<void(const QString& path)> make;
+    QString cause;
+};
+
+void PrintTo(const UnreadableDirectory& directory, std::ostream* out)
+{
+    *out << directory.what;
+}
+
+class StartedWithAnUnreadableDirectory : public StartUp,
+                                         public testing::WithParamInterface<UnreadableDirectory> {};
+
+TEST_P(StartedWithAnUnreadableDirectory, NamesTheFileAndTheCauseAndLeavesTheFileAsItIs)
+{
+    const QString path = config::paths().DB_PATH;
+    GetParam().make(path);
+    if (IsSkipped())
+        return;
+    // An unreadable file can only show that it was not written.
+    const auto state = [&path] {
+        QFile file(path);
+        const QFileInfo info(path);
+        return std::tuple(info.isDir(), info.size(), info.lastModified(),
+                          file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    };
+    const auto before = state();
+    start();
+
+    const QString named = page.t("system_error") + ": Dental_inv.db: " + GetParam().cause;
+    EXPECT_TRUE(driver.snack().startsWith(named)) << driver.snack().toStdString();
+    EXPECT_EQ(driver.text("clinic_dropdown"), "No clinics found");
+    EXPECT_TRUE(state() == before);
+}
+
+void write_junk(const QString& path)
+{
+    platform::write_file(path, QByteArray(4096, 'x'));
+}
+
+void make_folder(const QString& path)
+{
+    QDir().mkdir(path);
+}
+
+void damage_profile(const QString& path)
+{
+    database::save_preferences({});
+    support::zero_a_page_of(path, "My_Info");
+}
+
+void forbid_reading(const QString& path)
+{
+    database::save_preferences({});
+    QFile::setPermissions(path, {});
+    if (QFile(path).open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "This user reads every file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, StartedWithAnUnreadableDirectory,
+    testing::Values(UnreadableDirectory{"not a database", write_junk, "file is not a database"},
+                    UnreadableDirectory{"a folder", make_folder, "unable to open database file"},
+                    UnreadableDirectory{"damaged", damage_profile, "database disk image is malformed"},
+                    UnreadableDirectory{"unreadable", forbid_reading, "unable to open database file"}));
+
 /// A database that may only be read, in the journal mode that SQLite is to find it in.
 class StartedReadOnly : public StartUp, public testing::WithParamInterface<QString> {};
 
