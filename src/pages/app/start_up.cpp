@@ -68,7 +68,13 @@ void StartUp::back_up()
 {
     // Not from the texts, which take any other language for Ukrainian.
     loader_->show(language_code_ == "uk" ? "Створення бекапу баз даних..." : "Creating database backup...");
-    in_background(strongbox::manage_backups, [this] { pause(); });
+    const auto backup = std::make_shared<strongbox::DailyBackup>();
+    in_background([backup] { *backup = strongbox::manage_backups(); },
+                  [this, backup] {
+                      for (const QString& file : backup->damaged)
+                          report(page_.t("damaged_database", {{"file", file}, {"folder", backup->folder}}));
+                      pause();
+                  });
 }
 
 void StartUp::pause()

@@ -24,6 +24,11 @@ qint64 expected_size(Connection& db)
     return db.integer("SELECT page_count * page_size FROM pragma_page_count, pragma_page_size").value_or(0);
 }
 
+bool is_damage(const SQLite::Exception& error)
+{
+    return error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB;
+}
+
 bool log_holds_commits(const QString& db_path)
 {
     return QFileInfo(db_path + "-wal").size() > 0;
@@ -38,7 +43,7 @@ void write_log_back(const QString& db_path)
         db.run("PRAGMA wal_checkpoint(TRUNCATE)");
     } catch (const SQLite::Exception& error) {
         // Damage is the very reason to replace a database.
-        if (error.getErrorCode() != SQLITE_CORRUPT && error.getErrorCode() != SQLITE_NOTADB)
+        if (!is_damage(error))
             throw;
     }
 }
@@ -88,6 +93,19 @@ void check_soundness(const QString& db_path)
         throw platform::Error(sqlite3_errstr(SQLITE_CORRUPT));
     if (db.integer("SELECT count(*) FROM sqlite_master") == 0)
         throw platform::Error("the file holds no data");
+}
+
+bool looks_sound(const QString& db_path)
+{
+    try {
+        Connection db(db_path);
+        return db.list("PRAGMA quick_check(1)", {}, [](const Row& row) { return row.text(0); })
+               == QStringList{"ok"};
+    } catch (const SQLite::Exception& error) {
+        if (!is_damage(error))
+            throw;
+        return false;
+    }
 }
 
 void reduce_to_one_file(const QString& db_path)

@@ -43,7 +43,10 @@ TEST_F(StartUp, ADamagedHistoryIsReportedAndCanBeRestored)
     platform::write_file(config::paths().DB_HISTORY_PATH, QByteArray(4096, 'x'));
     start();
 
-    EXPECT_EQ(driver.snack(), page.t("system_error") + ": file is not a database");
+    const QString folder = QDir::toNativeSeparators(config::paths().BACKUP_DIR);
+    EXPECT_EQ(driver.snack(),
+              page.t("system_error") + ": file is not a database\n"
+                  + page.t("damaged_database", {{"file", "Invoices_history.db"}, {"folder", folder}}));
     driver.click("lbl_backup");
     const QStringList backups = driver.options("dd_history");
     ASSERT_EQ(backups.size(), 1);
@@ -51,6 +54,24 @@ TEST_F(StartUp, ADamagedHistoryIsReportedAndCanBeRestored)
     driver.click("history_row/restore_btn");
     driver.click("restore_dlg/accept_btn");
     EXPECT_THAT(support::history_sql("SELECT total FROM invoices"), testing::ElementsAre("340.0"));
+}
+
+TEST_F(StartUp, ADamagedHistoryKeepsItsOlderBackupsAndSaysSo)
+{
+    support::seed_clinic();
+    support::seed_invoice();
+    support::history_sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                         "INSERT INTO invoices (patient) SELECT hex(randomblob(50)) FROM n");
+    strongbox::manage_backups();
+    lab.set_now(config::now().addDays(31));
+    support::zero_a_page_of(config::paths().DB_HISTORY_PATH, "invoices");
+    start();
+
+    EXPECT_EQ(driver.snack(), "Invoices_history.db is damaged. Its older backups in "
+                                  + QDir::toNativeSeparators(config::paths().BACKUP_DIR) + " are kept.");
+    driver.click("lbl_backup");
+    EXPECT_EQ(driver.options("dd_history").size(), 2);
+    EXPECT_EQ(driver.options("dd_clinics").size(), 1);
 }
 
 TEST_F(StartUp, MakesTheDaysBackups)
