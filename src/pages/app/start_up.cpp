@@ -6,6 +6,7 @@
 #include "database/profile.h"
 #include "daybook/history.h"
 #include "herald/herald.h"
+#include "platform/console.h"
 #include "strongbox/backups.h"
 
 #include <QQuickWindow>
@@ -44,9 +45,11 @@ void StartUp::begin()
 
 void StartUp::show_loader()
 {
-    const records::LabProfile profile = database::get_my_info();
-    page_.set_preferences(profile.preferences);
-    language_code_ = profile.language_code;
+    const database::ProfileReading reading = database::read_my_info();
+    page_.set_preferences(reading.profile.preferences);
+    language_code_ = reading.profile.language_code;
+    if (!reading.failure.isEmpty())
+        report_failure(reading.failure);
 
     auto loader = std::make_unique<LoaderModel>(page_);
     loader_ = loader.get();
@@ -58,14 +61,20 @@ void StartUp::show_loader()
 
 void StartUp::prepare_history()
 {
-    in_background(daybook::init_daybook, &StartUp::back_up);
+    in_background(daybook::init_daybook, [this] { back_up(); });
 }
 
 void StartUp::back_up()
 {
     // Not from the texts, which take any other language for Ukrainian.
     loader_->show(language_code_ == "uk" ? "Створення бекапу баз даних..." : "Creating database backup...");
-    in_background(strongbox::manage_backups, &StartUp::pause);
+    const auto backup = std::make_shared<strongbox::DailyBackup>();
+    in_background([backup] { *backup = strongbox::manage_backups(); },
+                  [this, backup] {
+                      for (const QString& file : backup->damaged)
+                          report(page_.t("damaged_database", {{"file", file}, {"folder", backup->folder}}));
+                      pause();
+                  });
 }
 
 void StartUp::pause()
@@ -91,16 +100,18 @@ void StartUp::show_invoice_page()
         page_.set_base_view({"Labrevo/App/InvoicePage", std::move(invoice)});
     });
     // Only now, or the message might pass before there is a page to act on it.
-    if (failure_)
-        page_.show_system_error(*failure_);
+    if (!messages_.isEmpty()) {
+        const QString message = messages_.join('\n');
+        platform::print_line(message);
+        page_.show_error(message);
+    }
 }
 
-void StartUp::in_background(std::function<void()> work, Step next)
+void StartUp::in_background(std::function<void()> work, std::function<void()> next)
 {
-    const auto go_on = [this, next] { std::invoke(next, this); };
-    page_.in_background(this, std::move(work), go_on, [this, go_on](const ui::Failure& failure) {
-        failure_ = failure;
-        go_on();
+    page_.in_background(this, std::move(work), next, [this, next](const ui::Failure& failure) {
+        report_failure(failure.text);
+        next();
     });
 }
 

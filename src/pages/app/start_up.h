@@ -3,6 +3,8 @@
 #include "app/loader_model.h"
 #include "herald/release_request.h"
 
+#include <QStringList>
+
 #include <chrono>
 
 namespace app {
@@ -13,8 +15,6 @@ public:
     static void run(ui::Page& page, std::chrono::milliseconds pause);
 
 private:
-    using Step = void (StartUp::*)();
-
     StartUp(ui::Page& page, std::chrono::milliseconds pause);
 
     /// Once the empty window is on screen, or has had its time to get there.
@@ -27,14 +27,18 @@ private:
     void show_invoice_page();
 
     /// Goes on with `next` also when `work` fails: a damaged history must not bar the way to the backups.
-    void in_background(std::function<void()> work, Step next);
+    void in_background(std::function<void()> work, std::function<void()> next);
+
+    /// For the invoice page to show, below what came before.
+    void report(const QString& message) { messages_ << message; }
+    void report_failure(const QString& text) { report(page_.t("system_error") + ": " + text); }
 
     ui::Page& page_;
     std::chrono::milliseconds pause_;
     LoaderModel* loader_ = nullptr;
     QString language_code_;                                 ///< The profile's, as stored.
     std::optional<herald::ReleaseRequest> release_request_; ///< Runs while the loader shows.
-    std::optional<ui::Failure> failure_;
+    QStringList messages_;
 };
 
 } // namespace app

@@ -12,6 +12,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <future>
 
 namespace strongbox {
 namespace {
@@ -73,6 +74,18 @@ private:
     QString path_;
 };
 
+/// Whether SQLite finds the database undamaged, as it does a missing one; nothing when it cannot look.
+std::optional<bool> is_undamaged(const QString& db_path)
+{
+    try {
+        return !QFile::exists(db_path) || database::looks_sound(db_path);
+    } catch (const std::exception& error) {
+        platform::print_line("Error checking " + QFileInfo(db_path).fileName() + ": "
+                             + platform::error_text(error));
+        return std::nullopt;
+    }
+}
+
 void make_daily_copy(const QDir& folder, Database database, QDate today)
 {
     const QString source = path_of(database);
@@ -108,25 +121,38 @@ void remove_old_backups(const QDir& folder, const QList<Database>& databases)
     }
 }
 
-/// For each database that has no copy of today, the reason.
-using BackupErrors = QMap<Database, QString>;
+/// What became of the two databases.
+struct Copies {
+    QMap<Database, QString> errors; ///< For each database that has no copy of today, the reason.
+    QStringList damaged;
+};
 
-BackupErrors back_up_into(const QDir& folder)
+Copies back_up_into(const QDir& folder)
 {
     const QDate today = config::now().date();
     QList<Database> safe_to_rotate;
-    BackupErrors errors;
+    Copies copies;
     for (const Database database : {Database::History, Database::Directory}) {
+        const QString file_name = QFileInfo(path_of(database)).fileName();
+        // The check mostly keeps the processor busy and the copy the disk, so they go side by side. A damaged
+        // database is copied all the same: the copy may still hold what the older ones lack.
+        auto check = std::async(std::launch::async, is_undamaged, path_of(database));
         try {
             make_daily_copy(folder, database, today);
-            safe_to_rotate << database;
         } catch (const std::exception& error) {
-            errors[database] = QFileInfo(path_of(database)).fileName() + ": " + platform::error_text(error);
-            platform::print_line("Error creating backup for " + errors[database]);
+            copies.errors[database] = file_name + ": " + platform::error_text(error);
+            platform::print_line("Error creating backup for " + copies.errors[database]);
+        }
+        const std::optional<bool> undamaged = check.get();
+        if (undamaged == false) {
+            copies.damaged << file_name;
+            platform::print_line(file_name + " is damaged: its old backups are kept");
+        } else if (undamaged && !copies.errors.contains(database)) {
+            safe_to_rotate << database;
         }
     }
     remove_old_backups(folder, safe_to_rotate);
-    return errors;
+    return copies;
 }
 
 void replace_with_backup(const QFileInfo& backup, Database database)
@@ -147,21 +173,24 @@ void replace_with_backup(const QFileInfo& backup, Database database)
 
 } // namespace
 
-records::Outcome manage_backups()
+DailyBackup manage_backups()
 {
     try {
-        const BackupErrors errors = back_up_into(get_backup_path());
-        return {errors.isEmpty(), errors.values().join('\n')};
+        const QDir folder(get_backup_path());
+        const Copies copies = back_up_into(folder);
+        return {.copies = {copies.errors.isEmpty(), copies.errors.values().join('\n')},
+                .damaged = copies.damaged,
+                .folder = QDir::toNativeSeparators(folder.path())};
     } catch (const std::exception& error) {
         platform::print_line("Error creating backup directory: " + platform::error_text(error));
-        return {false, platform::error_text(error)};
+        return {.copies = {false, platform::error_text(error)}};
     }
 }
 
 void back_up_before_changing(Database database)
 {
-    if (const BackupErrors errors = back_up_into(get_backup_path()); errors.contains(database))
-        throw platform::Error(errors[database]);
+    if (const Copies copies = back_up_into(get_backup_path()); copies.errors.contains(database))
+        throw platform::Error(copies.errors[database]);
 }
 
 QList<BackupEntry> get_available_backups(Database database)

@@ -2,10 +2,10 @@
 
 #include "records/outcome.h"
 
-#include <QList>
+#include <QStringList>
 
 /// The daily copies of both databases. Whenever a copy or a restore fails or is killed, every database and
-/// every listed backup is whole. Both wait for the database's lock, so they belong on a worker thread.
+/// every listed backup is complete. Both wait for the database's lock, so they belong on a worker thread.
 namespace strongbox {
 
 enum class Database { History, Directory };
@@ -17,9 +17,17 @@ struct BackupEntry {
     bool operator==(const BackupEntry&) const = default;
 };
 
-/// Makes today's copies that the backup folder lacks, and removes those older than 30 days. Prints what it
-/// does and never throws. It fails, with the error's text, when there is no folder or a copy was not made.
-records::Outcome manage_backups();
+/// What the daily backup has done, and found.
+struct DailyBackup {
+    /// Fails, with the error's text, when there is no folder or a copy was not made.
+    records::Outcome copies;
+    QStringList damaged; ///< The file names of the databases in which SQLite finds damage.
+    QString folder;      ///< As the system writes a path.
+};
+
+/// Makes today's copies that the backup folder lacks, and removes those older than 30 days, but none of a
+/// damaged database's: they may be all that is left undamaged. Prints what it does and never throws.
+DailyBackup manage_backups();
 
 /// The same, ahead of a change that only a backup can undo. Throws `platform::Error` unless today's copy of
 /// that database is there; the other's may fail.

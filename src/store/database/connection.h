@@ -97,6 +97,10 @@ private:
 /// Keeps every block off a database for as long as the result lives. The lock is not reentrant.
 [[nodiscard]] std::unique_lock<std::mutex> lock_database(const QString& db_path);
 
+/// Has the database keep its commits in a log beside it, so that readers never wait for a writer. A database
+/// that this process may only read stays as it is, for the switch is a write.
+void use_write_ahead_log(Connection& db);
+
 /// Gives a connection the settings that every block has.
 void configure_for_block(Connection& db);
 

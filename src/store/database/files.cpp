@@ -24,6 +24,16 @@ qint64 expected_size(Connection& db)
     return db.integer("SELECT page_count * page_size FROM pragma_page_count, pragma_page_size").value_or(0);
 }
 
+bool is_damage(const SQLite::Exception& error)
+{
+    return error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB;
+}
+
+bool log_holds_commits(const QString& db_path)
+{
+    return QFileInfo(db_path + "-wal").size() > 0;
+}
+
 void write_log_back(const QString& db_path)
 {
     try {
@@ -33,7 +43,7 @@ void write_log_back(const QString& db_path)
         db.run("PRAGMA wal_checkpoint(TRUNCATE)");
     } catch (const SQLite::Exception& error) {
         // Damage is the very reason to replace a database.
-        if (error.getErrorCode() != SQLITE_CORRUPT && error.getErrorCode() != SQLITE_NOTADB)
+        if (!is_damage(error))
             throw;
     }
 }
@@ -62,11 +72,13 @@ void copy_main_file(Connection& db, qint64 size, const QString& new_file)
 void copy_database(const QString& db_path, const QString& new_file)
 {
     Connection db(db_path);
-    db.run("PRAGMA wal_checkpoint(TRUNCATE)");
+    // Only then, since writing the log back is a write, which a database that may only be read refuses.
+    if (log_holds_commits(db_path))
+        db.run("PRAGMA wal_checkpoint(TRUNCATE)");
     db.in_transaction(Access::Read, [&] {
         // While a read lasts that began on an empty log, the file holds everything and nobody can change it.
         const qint64 size = expected_size(db);
-        if (QFileInfo(db_path + "-wal").size() > 0)
+        if (log_holds_commits(db_path))
             throw platform::Error(sqlite3_errstr(SQLITE_BUSY));
         copy_main_file(db, size, new_file);
     });
@@ -81,6 +93,19 @@ void check_soundness(const QString& db_path)
         throw platform::Error(sqlite3_errstr(SQLITE_CORRUPT));
     if (db.integer("SELECT count(*) FROM sqlite_master") == 0)
         throw platform::Error("the file holds no data");
+}
+
+bool looks_sound(const QString& db_path)
+{
+    try {
+        Connection db(db_path);
+        return db.list("PRAGMA quick_check(1)", {}, [](const Row& row) { return row.text(0); })
+               == QStringList{"ok"};
+    } catch (const SQLite::Exception& error) {
+        if (!is_damage(error))
+            throw;
+        return false;
+    }
 }
 
 void reduce_to_one_file(const QString& db_path)

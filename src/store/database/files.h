@@ -11,6 +11,11 @@ void copy_database(const QString& db_path, const QString& new_file);
 /// Throws unless the file is a complete and undamaged database with something in it.
 void check_soundness(const QString& db_path);
 
+/// Whether SQLite finds the pages of the database undamaged. Unlike `check_soundness` it does not compare the
+/// indexes with their tables, which takes longer than reading them. Throws when it cannot look, for a reason
+/// other than damage.
+bool looks_sound(const QString& db_path);
+
 /// Moves the log's commits into the database's own file and removes the companions, so that another file can
 /// take its place. A missing or damaged database just loses its companions. Throws, with nothing lost, when
 /// the database is open elsewhere or cannot be written.

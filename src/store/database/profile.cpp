@@ -8,6 +8,8 @@
 #include "platform/error.h"
 #include "records/numbers.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace database {
@@ -57,7 +59,7 @@ void ensure_profile_table(Connection& db)
 ProfileTexts read_profile_row()
 {
     Connection db(config::paths().DB_PATH);
-    db.run("PRAGMA journal_mode = WAL");
+    use_write_ahead_log(db);
     if (!profile_table_is_current(db))
         db.in_transaction(Access::Write, [&db] { ensure_profile_table(db); });
 
@@ -159,12 +161,18 @@ void store_profile_row(const ProfileTexts& texts)
 
 records::LabProfile get_my_info()
 {
+    return read_my_info().profile;
+}
+
+ProfileReading read_my_info()
+{
     try {
         const ProfileTexts texts = read_profile_row();
-        return texts.isEmpty() ? default_profile() : profile_from(texts);
+        return {texts.isEmpty() ? default_profile() : profile_from(texts)};
     } catch (const std::exception& error) {
-        platform::print_line("[Error] Reading My_Info in database: " + platform::error_text(error));
-        return default_profile();
+        const QString cause = platform::error_text(error);
+        platform::print_line("[Error] Reading My_Info in database: " + cause);
+        return {default_profile(), QFileInfo(config::paths().DB_PATH).fileName() + ": " + cause};
     }
 }
 

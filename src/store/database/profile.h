@@ -31,6 +31,14 @@ using ProfileTexts = QMap<ProfileField, QString>;
 /// The profile, with a default for whatever is not set. A failure is printed and gives the defaults.
 records::LabProfile get_my_info();
 
+/// The profile as `get_my_info` gives it, and what kept the database from being read.
+struct ProfileReading {
+    records::LabProfile profile;
+    QString failure; ///< The file and the cause, "Dental_inv.db: file is not a database"; empty when read.
+};
+
+ProfileReading read_my_info();
+
 /// Every field as it is stored, the password too. While there is no profile all are empty but the mail
 /// server's three. Throws.
 ProfileTexts get_profile_texts();

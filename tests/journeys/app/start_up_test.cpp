@@ -2,11 +2,14 @@
 #include "platform/files.h"
 #include "program/program.h"
 #include "strongbox/backups.h"
+#include "support/held_open.h"
 #include "support/seed.h"
 #include "support/sql.h"
 
 #include <QDir>
 #include <QQuickWindow>
+
+#include <list>
 
 namespace {
 
@@ -40,7 +43,10 @@ TEST_F(StartUp, ADamagedHistoryIsReportedAndCanBeRestored)
     platform::write_file(config::paths().DB_HISTORY_PATH, QByteArray(4096, 'x'));
     start();
 
-    EXPECT_EQ(driver.snack(), page.t("system_error") + ": file is not a database");
+    const QString folder = QDir::toNativeSeparators(config::paths().BACKUP_DIR);
+    EXPECT_EQ(driver.snack(),
+              page.t("system_error") + ": file is not a database\n"
+                  + page.t("damaged_database", {{"file", "Invoices_history.db"}, {"folder", folder}}));
     driver.click("lbl_backup");
     const QStringList backups = driver.options("dd_history");
     ASSERT_EQ(backups.size(), 1);
@@ -48,6 +54,24 @@ TEST_F(StartUp, ADamagedHistoryIsReportedAndCanBeRestored)
     driver.click("history_row/restore_btn");
     driver.click("restore_dlg/accept_btn");
     EXPECT_THAT(support::history_sql("SELECT total FROM invoices"), testing::ElementsAre("340.0"));
+}
+
+TEST_F(StartUp, ADamagedHistoryKeepsItsOlderBackupsAndSaysSo)
+{
+    support::seed_clinic();
+    support::seed_invoice();
+    support::history_sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                         "INSERT INTO invoices (patient) SELECT hex(randomblob(50)) FROM n");
+    strongbox::manage_backups();
+    lab.set_now(config::now().addDays(31));
+    support::zero_a_page_of(config::paths().DB_HISTORY_PATH, "invoices");
+    start();
+
+    EXPECT_EQ(driver.snack(), "Invoices_history.db is damaged. Its older backups in "
+                                  + QDir::toNativeSeparators(config::paths().BACKUP_DIR) + " are kept.");
+    driver.click("lbl_backup");
+    EXPECT_EQ(driver.options("dd_history").size(), 2);
+    EXPECT_EQ(driver.options("dd_clinics").size(), 1);
 }
 
 TEST_F(StartUp, MakesTheDaysBackups)
@@ -68,5 +92,113 @@ TEST_F(StartUp, ARefusalIsShownAndThenClosesTheWindow)
     driver.click("accept_btn");
     EXPECT_FALSE(page.window().isVisible());
 }
+
+/// A directory database that cannot be read, and what SQLite says of it.
+struct UnreadableDirectory {
+    const char* what;
+    std::function<void(const QString& path)> make;
+    QString cause;
+};
+
+void PrintTo(const UnreadableDirectory& directory, std::ostream* out)
+{
+    *out << directory.what;
+}
+
+class StartedWithAnUnreadableDirectory : public StartUp,
+                                         public testing::WithParamInterface<UnreadableDirectory> {};
+
+TEST_P(StartedWithAnUnreadableDirectory, NamesTheFileAndTheCauseAndLeavesTheFileAsItIs)
+{
+    const QString path = config::paths().DB_PATH;
+    GetParam().make(path);
+    if (IsSkipped())
+        return;
+    // An unreadable file can only show that it was not written.
+    const auto state = [&path] {
+        QFile file(path);
+        const QFileInfo info(path);
+        return std::tuple(info.isDir(), info.size(), info.lastModified(),
+                          file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    };
+    const auto before = state();
+    start();
+
+    const QString named = page.t("system_error") + ": Dental_inv.db: " + GetParam().cause;
+    EXPECT_TRUE(driver.snack().startsWith(named)) << driver.snack().toStdString();
+    EXPECT_EQ(driver.text("clinic_dropdown"), "No clinics found");
+    EXPECT_TRUE(state() == before);
+}
+
+void write_junk(const QString& path)
+{
+    platform::write_file(path, QByteArray(4096, 'x'));
+}
+
+void make_folder(const QString& path)
+{
+    QDir().mkdir(path);
+}
+
+void damage_profile(const QString& path)
+{
+    database::save_preferences({});
+    support::zero_a_page_of(path, "My_Info");
+}
+
+void forbid_reading(const QString& path)
+{
+    database::save_preferences({});
+    QFile::setPermissions(path, {});
+    if (QFile(path).open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "This user reads every file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, StartedWithAnUnreadableDirectory,
+    testing::Values(UnreadableDirectory{"not a database", write_junk, "file is not a database"},
+                    UnreadableDirectory{"a folder", make_folder, "unable to open database file"},
+                    UnreadableDirectory{"damaged", damage_profile, "database disk image is malformed"},
+                    UnreadableDirectory{"unreadable", forbid_reading, "unable to open database file"}));
+
+/// A database that may only be read, in the journal mode that SQLite is to find it in.
+class StartedReadOnly : public StartUp, public testing::WithParamInterface<QString> {};
+
+TEST_P(StartedReadOnly, ReadsAndBacksUpEverythingAndOnlyASaveFails)
+{
+    support::seed_clinic();
+    support::seed_invoice();
+    database::save_preferences({.language = i18n::Language::Ukrainian});
+    std::list<support::HeldOpen> held;
+    QMap<QString, QByteArray> contents;
+    for (const QString& path : {config::paths().DB_PATH, config::paths().DB_HISTORY_PATH}) {
+        support::run_sql(path, "PRAGMA journal_mode = " + GetParam());
+        contents[path] = platform::read_file(path);
+        held.emplace_back(path);
+        // As another reader leaves it: the index of the log cannot be written either.
+        if (GetParam() == "WAL")
+            held.emplace_back(path + "-shm");
+    }
+    if (!held.front().holds())
+        GTEST_SKIP() << "This system cannot keep a file from being written";
+    start();
+
+    EXPECT_EQ(driver.snack(), "");
+    EXPECT_EQ(driver.text("clinic_dropdown"), "Smile Clinic");
+    EXPECT_EQ(driver.text("address_display"), "Адреса: 1 Main St");
+    for (const auto& [path, content] : contents.asKeyValueRange()) {
+        const QString backup = "Backup_" + QFileInfo(path).baseName() + "_2026-03-05.db";
+        const QString backup_path = QDir(config::paths().BACKUP_DIR).filePath(backup);
+        EXPECT_TRUE(QFile::exists(backup_path) && platform::read_file(backup_path) == content)
+            << backup.toStdString();
+        EXPECT_TRUE(platform::read_file(path) == content);
+    }
+    driver.click("lbl_history");
+    EXPECT_THAT(driver.texts("row[0]"), testing::Contains("John Doe"));
+    EXPECT_THAT([] { database::save_preferences({}); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("readonly database")));
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, StartedReadOnly, testing::Values("WAL", "DELETE"));
 
 } // namespace

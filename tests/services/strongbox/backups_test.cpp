@@ -73,7 +73,7 @@ protected:
     Outcome back_up()
     {
         testing::internal::CaptureStdout();
-        const Outcome outcome = strongbox::manage_backups();
+        const Outcome outcome = strongbox::manage_backups().copies;
         printed =
             QString::fromStdString(testing::internal::GetCapturedStdout()).split('\n', Qt::SkipEmptyParts);
         return outcome;
@@ -124,7 +124,7 @@ TEST_F(Backups, WaitsForAWriteInProgress)
     std::future<Outcome> run;
     database::get_safe_db_connection(history, [&run](database::Connection& db) {
         db.run("INSERT INTO notes VALUES ('in progress')");
-        run = std::async(std::launch::async, strongbox::manage_backups);
+        run = std::async(std::launch::async, [] { return strongbox::manage_backups().copies; });
         run.wait_for(std::chrono::milliseconds(200));
     });
 
