@@ -1,4 +1,5 @@
 #include "invoice_journey.h"
+#include "records/numbers.h"
 #include "support/held_open.h"
 #include "support/mail_server.h"
 #include "support/pdf.h"
@@ -97,6 +98,27 @@ TEST_F(Saving, AnIncompleteInvoiceIsNotStored)
 
     driver.click("btn_save_only");
     EXPECT_THAT(history_sql("SELECT doctor_email, patient FROM invoices"), ElementsAre("|N/A"));
+}
+
+TEST_F(Saving, AnAmountBeyondTheLargestNumberIsNeitherShownNorStored)
+{
+    support::directory_sql(
+        R"sql(UPDATE Uptown_Dental SET "Unit Price (USD)" = 1e308 WHERE Work = 'Denture')sql");
+    driver.choose("clinic_dropdown", "Uptown Dental");
+    driver.choose("technician_dropdown", "Anna");
+    add("Denture — $ " + records::format_money(1e308), {3, 4});
+    screenshots("too_large");
+    EXPECT_THAT(totals(), ElementsAre("$ 0.00", "$ 0.00", "$ 0.00"));
+
+    for (const QString button : {"btn_save_only", "btn_save_open", "btn_save_send"}) {
+        driver.click(button);
+        EXPECT_EQ(driver.snack(),
+                  "An amount is too large to be stored. Please check the prices and quantities.");
+        EXPECT_EQ(driver.snack_color(), driver.palette("red"));
+    }
+    EXPECT_THAT(invoices(), IsEmpty());
+    EXPECT_THAT(lab.opened(), IsEmpty());
+    EXPECT_EQ(server.connection_count(), 0);
 }
 
 TEST_F(Saving, AFailedStoreKeepsThePage)
