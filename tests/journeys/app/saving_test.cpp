@@ -1,10 +1,16 @@
 #include "invoice_journey.h"
 #include "records/numbers.h"
+#include "support/full_disk.h"
 #include "support/held_open.h"
 #include "support/mail_server.h"
 #include "support/pdf.h"
 
 #include <QDir>
+#include <QImage>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -170,6 +176,27 @@ TEST_F(Saving, ThePdfIsOpenedAndOneThatIsHeldOpenCostsNoSecondInvoice)
                 AllOf(HasSubstr("260305143000"), HasSubstr("JOHN DOE"), HasSubstr("25.00"),
                       HasSubstr("275.00"), HasSubstr("Handle with care")));
     EXPECT_EQ(driver.count("item_row"), 0);
+}
+
+TEST_F(Saving, APdfThatTheDiskCannotHoldIsReportedWithItsCause)
+{
+    // A picture of noise, which no compression makes smaller, makes the document larger than the room left.
+    QImage noise(600, 600, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random.generate());
+    }
+    ASSERT_TRUE(noise.save(lab.path("mycode.png")));
+    compose();
+    {
+        const support::FullDisk full(300'000);
+        driver.click("btn_save_open");
+    }
+    const QString pdf = QDir::toNativeSeparators(config::get_temp_pdf_path("260305143000"));
+    EXPECT_EQ(driver.snack(), "Error: " + pdf + ": " + std::strerror(EFBIG));
+    EXPECT_THAT(invoices(), ElementsAre("260305143000|John Doe|300.0|0"));
+    EXPECT_THAT(lab.opened(), IsEmpty());
 }
 
 TEST_F(Saving, TheMailGoesToTheDoctorShownAndThePageWaitsForIt)
