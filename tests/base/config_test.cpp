@@ -7,6 +7,9 @@
 
 #include <QDir>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 using testing::ElementsAre;
@@ -92,6 +95,22 @@ TEST(Files, AFailedWriteKeepsTheOldContent)
         EXPECT_THROW(platform::write_file(lab.path("file"), QByteArray(size, 'x')), platform::Error);
     }
     EXPECT_EQ(platform::read_file(lab.path("file")), "old");
+}
+
+TEST(Files, AFailedWriteGivesTheSystemsCause)
+{
+    const support::Lab lab;
+    const QString path = lab.path("file");
+    // A piece that the writer keeps before it writes it, and one that it writes at once.
+    for (const int size : {200, 200'000}) {
+        const support::FullDisk full(100);
+        try {
+            platform::write_file(path, QByteArray(size, 'x'));
+            ADD_FAILURE() << size;
+        } catch (const platform::Error& error) {
+            EXPECT_EQ(platform::error_text(error), path + ": " + std::strerror(EFBIG)) << size;
+        }
+    }
 }
 
 TEST(Files, OnlyAFileThatIsRefusedCountsAsHeldOpen)

@@ -38,6 +38,9 @@ TEST(Numbers, WritesEachMoneyForm)
         {1234567, "1234567.00", "1 234 567.00", "1 234 567"},
         {-150000, "-150000.00", "-150 000.00", "-150 000"},
         {-0.0, "0.00", "0.00", "0"},
+        {std::numeric_limits<double>::infinity(), "0.00", "0.00", "0"},
+        {-std::numeric_limits<double>::infinity(), "0.00", "0.00", "0"},
+        {std::nan(""), "0.00", "0.00", "0"},
     };
     for (const auto& [value, cents, grouped, money] : cases) {
         EXPECT_EQ(format_cents(value), cents);

@@ -1,6 +1,10 @@
+#include "config/config.h"
+#include "database/connection.h"
 #include "daybook/history.h"
 #include "support/lab.h"
 #include "support/sql.h"
+
+#include <SQLiteCpp/Database.h>
 
 namespace {
 
@@ -79,6 +83,41 @@ TEST(HistorySchema, TakesBackTheRowsThatAnInterruptedRebuildLeftBehind)
     EXPECT_THAT(history_sql("SELECT id FROM technician_jobs"), ElementsAre("11"));
 }
 
+TEST(HistorySchema, TakesBackAStrandedRowWhoseIdIsNullOrStandsBesideOne)
+{
+    const support::Lab lab;
+    make_old_history();
+    history_sql("DROP TABLE technician_jobs");
+    // An id that is not the table's key can be NULL, in the old table and in the new one alike.
+    for (const QString table : {"technician_jobs_old", "technician_jobs"})
+        history_sql("CREATE TABLE " + table + " (id INTEGER, invoice_id INTEGER, tech_name TEXT)");
+    history_sql("INSERT INTO technician_jobs_old VALUES (4, 1, 'Anna'), (NULL, 1, 'Old')");
+    history_sql("INSERT INTO technician_jobs VALUES (NULL, 1, 'New')");
+
+    daybook::init_daybook();
+    EXPECT_THAT(history_sql("SELECT id, tech_name FROM technician_jobs ORDER BY id"),
+                ElementsAre("1|New", "4|Anna", "5|Old"));
+    EXPECT_THAT(history_sql("SELECT name FROM sqlite_master WHERE name LIKE '%old'"), ElementsAre());
+}
+
+TEST(HistorySchema, FindsAChildTableWhateverTheCaseOfItsName)
+{
+    const support::Lab lab;
+    make_old_history();
+    for (const QString table : {"invoice_items", "technician_jobs"})
+        history_sql("DROP TABLE " + table);
+    for (const QString table : {"Invoice_Items", "TECHNICIAN_JOBS"}) {
+        history_sql("CREATE TABLE " + table
+                    + " (id INTEGER PRIMARY KEY, invoice_id INTEGER REFERENCES invoices(id))");
+        history_sql("INSERT INTO " + table + " VALUES (1, 1), (2, 77)");
+    }
+
+    daybook::init_daybook();
+    daybook::delete_invoice_record(1);
+    EXPECT_THAT(history_sql("SELECT id FROM invoice_items"), ElementsAre("2"));
+    EXPECT_THAT(history_sql("SELECT id FROM technician_jobs"), ElementsAre("2"));
+}
+
 TEST(HistorySchema, TakesAColumnTypeOfAnOldFileIntoSqlOnlyAsAPlainName)
 {
     const support::Lab lab;
@@ -109,13 +148,28 @@ TEST(HistorySchema, TakesAColumnTypeOfAnOldFileIntoSqlOnlyAsAPlainName)
 
 TEST(HistorySchema, StaysAsItWasWhenTheUpgradeFails)
 {
-    const support::Lab lab;
-    make_old_history();
-    history_sql("CREATE TABLE idx_invoice_delivered (in_the_way)");
-    const QStringList before = history_sql("SELECT sql FROM sqlite_master");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a table in an index's place",
+         [] { history_sql("CREATE TABLE idx_invoice_delivered (in_the_way)"); }},
+        // No text can hold the name, so no statement could copy its column.
+        {"a column name that is no UTF-8",
+         [] {
+             database::Connection db(config::paths().DB_HISTORY_PATH);
+             db.native().exec("ALTER TABLE technician_jobs ADD COLUMN \"b\xff\" TEXT DEFAULT 'kept'");
+         }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        const support::Lab lab;
+        make_old_history();
+        spoil();
+        const QStringList before = history_sql("SELECT sql FROM sqlite_master");
 
-    EXPECT_ANY_THROW(daybook::init_daybook());
-    EXPECT_EQ(history_sql("SELECT sql FROM sqlite_master"), before);
+        EXPECT_ANY_THROW(daybook::init_daybook());
+        EXPECT_EQ(history_sql("SELECT sql FROM sqlite_master"), before);
+        EXPECT_EQ(history_sql("SELECT id, tech_name FROM technician_jobs"),
+                  QStringList({"4|Anna", "9|Orphan"}));
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "daybook/history.h"
 #include "daybook/outlays.h"
+#include "daybook/statistics.h"
 #include "support/lab.h"
 #include "support/seed.h"
 #include "support/sql.h"
@@ -97,6 +98,36 @@ TEST(History, FindsEveryKeywordInAnyCaseAndAnyColumn)
     };
     for (const auto& [search, ids] : cases)
         EXPECT_EQ(ids_of(get_filtered_history({}, search)), ids) << search.toStdString();
+}
+
+TEST(History, TakesAnInfiniteAmountForOneThatIsNoNumber)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const std::pair<const char*, database::Value> cases[] = {
+        {"text", "twelve"}, {"infinity", kInfinity}, {"minus infinity", -kInfinity}, {"NaN", std::nan("")}};
+    for (const auto& [name, stored] : cases) {
+        SCOPED_TRACE(name);
+        const support::Lab lab;
+        seed_invoice();
+        seed_invoice();
+        daybook::add_outlay({2026, 3, 5}, "Rent", 1);
+        history_sql("UPDATE invoices SET total = ?1, discount = ?1, expenses = ?1 WHERE id = 1", {stored});
+        history_sql("UPDATE invoice_items SET price = ?1, total_item = ?1 WHERE id = 1", {stored});
+        history_sql("UPDATE outlays SET amount = ?", {stored});
+
+        const records::StoredInvoice row = get_filtered_history().value(1);
+        EXPECT_THAT((QList{row.total, row.discount, row.expenses}), ElementsAre(0, 0, 0));
+        const records::WorkItem item = daybook::get_invoice_items(1).value(0);
+        EXPECT_THAT((QList{item.price, item.total}), ElementsAre(0, 0));
+        EXPECT_EQ(daybook::get_outlays().value(0).amount, 0);
+        EXPECT_TRUE(daybook::has_unreadable_amount(1));
+        EXPECT_FALSE(daybook::has_unreadable_amount(2));
+
+        const daybook::HistoryTotals totals = daybook::get_history_totals({}, {});
+        EXPECT_THAT((QList{totals.paid, totals.unpaid, totals.discounts, totals.surcharges}),
+                    ElementsAre(0, 340, 0, 0));
+        EXPECT_EQ(daybook::get_work_statistics({}).value(0).total, 300);
+    }
 }
 
 TEST(History, SetsEachFlagOnOneInvoice)

@@ -8,8 +8,16 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 #include <utility>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace platform {
 namespace {
@@ -38,6 +46,18 @@ bool is_held_open(const QString& path)
     if (is_held_open(path))
         throw FileHeldOpen(description);
     throw Error(description);
+}
+
+/// Whether what the system still holds of the file has reached the disk.
+bool reaches_disk(const QFileDevice& file)
+{
+    const int handle = file.handle();
+#ifdef Q_OS_WIN
+    // Qt may keep a file there without a handle of the C library, and then cannot be asked.
+    return handle < 0 || _commit(handle) == 0;
+#else
+    return fsync(handle) == 0;
+#endif
 }
 
 std::function<QByteArray()> as_one_piece(const QByteArray& content)
@@ -93,13 +113,29 @@ FileWriter::~FileWriter() = default;
 
 void FileWriter::write(const QByteArray& piece)
 {
+    // A write that stops part of the way, as on a full disk, gives no cause: the system tells it only when
+    // the rest is tried again, so the rest is tried until nothing more goes.
+    for (qsizetype done = 0; done < piece.size();) {
+        const qint64 written = file_->write(piece.sliced(done));
+        if (written <= 0)
+            throw Error(describe_failure(*file_));
+        done += written;
+    }
     // Flushed here because commit() overlooks a failure of its own last flush.
-    if (file_->write(piece) != piece.size() || !file_->flush())
-        throw Error(describe_failure(*file_));
+    for (qint64 left = file_->bytesToWrite(); !file_->flush(); left = file_->bytesToWrite()) {
+        if (file_->bytesToWrite() == left)
+            throw Error(describe_failure(*file_));
+    }
 }
 
 void FileWriter::commit()
 {
+    // commit() does this too, but takes a failure for success; and a network drive may tell of a full disk
+    // only now.
+    if (!reaches_disk(*file_)) {
+        const QString cause = QString::fromStdString(std::generic_category().message(errno));
+        throw Error(QDir::toNativeSeparators(file_->fileName()) + ": " + cause);
+    }
     if (!file_->commit())
         fail(file_->fileName(), describe_failure(*file_));
 }

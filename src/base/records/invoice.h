@@ -56,6 +56,9 @@ double subtotal_of(const QList<WorkItem>& items);
 /// What the total is less than the items, in whole cents; below zero, a surcharge.
 double discount_of(const InvoiceDraft& draft);
 
+/// Whether every amount that storing the draft would write is a number: a sum can grow beyond the largest.
+bool has_finite_amounts(const InvoiceDraft& draft);
+
 /// What an invoice is given when it is first stored, and keeps through every edit.
 struct InvoiceIdentity {
     InvoiceId id = 0;

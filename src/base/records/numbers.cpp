@@ -28,6 +28,12 @@ std::optional<Number> from_text(const QString& text)
     return error == std::errc() && end == digits.cend() ? std::optional(value) : std::nullopt;
 }
 
+/// An amount that is no number is shown as none, as a stored one that is no number counts.
+double shown_amount(double value)
+{
+    return std::isfinite(value) ? value : 0;
+}
+
 } // namespace
 
 std::optional<double> parse_number(const QString& text)
@@ -49,7 +55,7 @@ std::optional<int> parse_whole_number(const QString& text)
 double round_to_cents(double value)
 {
     // Through the text, because multiplying by 100 would round a first time.
-    return parse_number(format_cents(value)).value_or(value);
+    return std::isfinite(value) ? *parse_number(format_cents(value)) : value;
 }
 
 double without_residue(double adjustment)
@@ -72,7 +78,7 @@ QString format_decimal(double value)
 
 QString format_cents(double value)
 {
-    const QString text = to_text(value, std::chars_format::fixed, 2);
+    const QString text = to_text(shown_amount(value), std::chars_format::fixed, 2);
     return text == "-0.00" ? "0.00" : text;
 }
 
@@ -87,8 +93,9 @@ QString format_grouped(double value)
 
 QString format_money(double value)
 {
-    const QString text = format_grouped(value);
-    return std::isfinite(value) && value == std::trunc(value) ? text.chopped(3) : text;
+    const double amount = shown_amount(value);
+    const QString text = format_grouped(amount);
+    return amount == std::trunc(amount) ? text.chopped(3) : text;
 }
 
 } // namespace records

@@ -16,7 +16,7 @@ std::optional<double> parse_amount(const QString& text);
 /// An optional sign and digits; blanks may surround them.
 std::optional<int> parse_whole_number(const QString& text);
 
-/// The nearest hundredth, a tie going to the even one; never minus zero.
+/// The nearest hundredth, a tie going to the even one; never minus zero. Infinity and NaN stay as they are.
 double round_to_cents(double value);
 
 /// A stored discount or surcharge: less than half a cent is a rounding residue, and counts as none.
@@ -28,7 +28,7 @@ QString format_real(double value);
 /// The same without ever using an exponent, for a text that the user may edit: 0.00001.
 QString format_decimal(double value);
 
-/// 1234.50
+/// 1234.50; 0.00 for infinity and NaN, which are no amount.
 QString format_cents(double value);
 
 /// 1 234.50

@@ -6,6 +6,8 @@
 #include "spending/work_details_model.h"
 #include "typesetter/stored_documents.h"
 
+#include <cmath>
+
 namespace spending {
 namespace {
 
@@ -104,6 +106,9 @@ void PayoutModel::add_salary_to_outlays()
         return refuse_outdated();
 
     records::Payout payout = calculate_payout(calculation_->works, percent());
+    // A sum beyond the largest number is shown as 0.00, which is not what the work earned.
+    if (!std::isfinite(payout.amount))
+        return show_bad_amount();
     payout.amount = *amount;
     store([basis = calculation_->basis, payout, day = config::now().date(),
            purpose = purpose()] { return daybook::record_payout(basis, payout, day, purpose); },

@@ -33,6 +33,9 @@ Connection::Connection(const QString& db_path, std::chrono::seconds timeout)
         db_path.toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
         static_cast<int>(std::chrono::milliseconds(timeout).count())))
 {
+    // Otherwise a double-quoted name that matches no column is taken for a text, and stored as data.
+    for (const int misfeature : {SQLITE_DBCONFIG_DQS_DML, SQLITE_DBCONFIG_DQS_DDL})
+        sqlite3_db_config(database_->getHandle(), misfeature, 0, nullptr);
     database_->createFunction("casefold", 1, true, nullptr, casefold);
 }
 

@@ -105,9 +105,11 @@ void make_cascading_beside(Connection& db, const QString& table, const QString& 
 /// SQLite cannot change a foreign key, so a table whose key does not cascade is copied into a new one.
 void migrate_to_cascade(Connection& db, const QString& table, const ColumnDefinitions& columns)
 {
-    if (!db.integer("SELECT 1 FROM sqlite_master "
-                    "WHERE type = 'table' AND name = ? AND instr(sql, 'ON DELETE CASCADE') = 0",
-                    {table})) {
+    // SQLite finds a table whatever the case of the ASCII letters of its name, and so does NOCASE.
+    if (!db.integer(
+            "SELECT 1 FROM sqlite_master "
+            "WHERE type = 'table' AND name = ? COLLATE NOCASE AND instr(sql, 'ON DELETE CASCADE') = 0",
+            {table})) {
         return;
     }
     platform::print_line(" -> Migrating " + table + " to support ON DELETE CASCADE...");
@@ -153,9 +155,10 @@ void take_back_stranded_rows(Connection& db, const QString& table, const ColumnD
     without_id.removeAll("id");
     const QString all = quoted_list(old_columns);
     const QString rest = quoted_list(without_id);
-    db.run("CREATE TEMP TABLE stranded AS SELECT o.*, o.id IN (SELECT id FROM " + table
-           + ") AS id_taken FROM " + old_table + " AS o WHERE NOT EXISTS (SELECT 1 FROM " + table
-           + " AS t WHERE " + same_row + ')');
+    // EXISTS, for IN would be NULL for a row whose id is NULL, or beside such a row, and keep it out of both.
+    db.run("CREATE TEMP TABLE stranded AS SELECT o.*, EXISTS (SELECT 1 FROM " + table
+           + " AS t WHERE t.id = o.id) AS id_taken FROM " + old_table
+           + " AS o WHERE NOT EXISTS (SELECT 1 FROM " + table + " AS t WHERE " + same_row + ')');
     db.run("INSERT INTO " + table + " (" + all + ") SELECT " + all + " FROM stranded WHERE NOT id_taken");
     db.run("INSERT INTO " + table + " (" + rest + ") SELECT " + rest
            + " FROM stranded WHERE id_taken ORDER BY id");

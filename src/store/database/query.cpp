@@ -4,6 +4,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <cmath>
+
 namespace database {
 
 QString Row::text(int column) const
@@ -19,7 +21,8 @@ double Row::real(int column) const
 double Row::amount(int column) const
 {
     const SQLite::Column cell = statement_.getColumn(column);
-    return cell.isText() ? 0 : cell.getDouble();
+    const double value = cell.isText() ? 0 : cell.getDouble();
+    return std::isfinite(value) ? value : 0;
 }
 
 qint64 Row::integer(int column) const

@@ -52,7 +52,8 @@ public:
     /// Set only when it is 1.
     bool flag(int column) const;
 
-    /// A cell of a REAL column. Text there is no number and reads as 0, where `real` takes "12,50" for 12.
+    /// A cell of a REAL column. Text there is no number and reads as 0, where `real` takes "12,50" for 12; so
+    /// does infinity.
     double amount(int column) const;
 
     /// The cell in its stored type.

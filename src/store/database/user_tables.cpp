@@ -32,7 +32,7 @@ QStringList drop_tables_except(Connection& db, const QStringList& kept)
     const QStringList spared = kept + QStringList{kProfileTable, kProcessesTable, "sqlite_sequence"};
     QStringList dropped;
     for (const QString& table : table_names(db)) {
-        if (!spared.contains(table)) {
+        if (!contains_identifier(spared, table)) {
             drop_table(db, table);
             dropped.append(table);
         }

@@ -161,14 +161,12 @@ QList<records::TechnicianJob> get_technician_jobs(InvoiceId invoice_id)
 
 bool has_unreadable_amount(InvoiceId invoice_id)
 {
-    return read_history([invoice_id](Connection& db) {
-        return db
-            .integer(R"sql(SELECT 1 FROM (SELECT total AS amount FROM invoices WHERE id = ?1
-                               UNION ALL SELECT price FROM invoice_items WHERE invoice_id = ?1
-                               UNION ALL SELECT total_item FROM invoice_items WHERE invoice_id = ?1)
-                           WHERE typeof(amount) NOT IN ('real', 'integer'))sql",
-                     {invoice_id})
-            .has_value();
+    const QString sql = R"sql(SELECT 1 FROM (SELECT total AS amount FROM invoices WHERE id = ?1
+                                  UNION ALL SELECT price FROM invoice_items WHERE invoice_id = ?1
+                                  UNION ALL SELECT total_item FROM invoice_items WHERE invoice_id = ?1)
+                              WHERE amount IS NULL OR )sql";
+    return read_history([&sql, invoice_id](Connection& db) {
+        return db.integer(sql + no_number("amount"), {invoice_id}).has_value();
     });
 }
 

@@ -38,6 +38,16 @@ void Conditions::add_keywords(QString search_query)
     }
 }
 
+QString infinite(const QString& column)
+{
+    return QString("(%1 IS 9e999 OR %1 IS -9e999)").arg(column);
+}
+
+QString no_number(const QString& column)
+{
+    return QString("(typeof(%1) IN ('text', 'blob') OR %2)").arg(column, infinite(column));
+}
+
 records::TechnicianJob read_job(const Row& row)
 {
     return {

@@ -39,6 +39,13 @@ struct Conditions {
     void add_keywords(QString search_query);
 };
 
+/// SQL that holds for a stored amount that is infinite: SQLite keeps infinity, where it turns NaN into NULL.
+QString infinite(const QString& column);
+
+/// SQL that holds for a stored amount that is no number: text or bytes, or infinite. `Row::amount` reads text
+/// and infinity as 0.
+QString no_number(const QString& column);
+
 /// Newest first.
 QList<records::StoredInvoice> list_invoices(Connection& db, const Conditions& conditions);
 

@@ -7,7 +7,7 @@ namespace daybook {
 HistoryTotals get_history_totals(const records::Period& period, const QString& search_query)
 {
     Conditions conditions;
-    conditions.add("typeof(total) <> 'text' AND typeof(discount) <> 'text'");
+    conditions.add("NOT " + no_number("total") + " AND NOT " + no_number("discount"));
     conditions.add_period(period);
     conditions.add_keywords(search_query);
 
@@ -28,13 +28,15 @@ QList<WorkStatistic> get_work_statistics(const records::Period& period)
     Conditions conditions;
     conditions.add_period(period);
 
+    // An infinite item total adds nothing, as text that is no number adds nothing to SUM.
     const QString sql = R"sql(
-        SELECT i.work_type, SUM(i.quantity), SUM(i.total_item)
+        SELECT i.work_type, SUM(i.quantity), SUM(iif(%2, 0, i.total_item)) AS amount
         FROM invoice_items i JOIN invoices h ON i.invoice_id = h.id
-        WHERE %1 GROUP BY i.work_type ORDER BY SUM(i.total_item) DESC)sql";
+        WHERE %1 GROUP BY i.work_type ORDER BY amount DESC)sql";
     const auto read = [](const Row& row) { return WorkStatistic{row.text(0), row.integer(1), row.real(2)}; };
-    return read_history(
-        [&](Connection& db) { return db.list(sql.arg(conditions.sql), conditions.values, read); });
+    return read_history([&](Connection& db) {
+        return db.list(sql.arg(conditions.sql, infinite("i.total_item")), conditions.values, read);
+    });
 }
 
 } // namespace daybook

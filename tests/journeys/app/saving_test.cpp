@@ -1,9 +1,16 @@
 #include "invoice_journey.h"
+#include "records/numbers.h"
+#include "support/full_disk.h"
 #include "support/held_open.h"
 #include "support/mail_server.h"
 #include "support/pdf.h"
 
 #include <QDir>
+#include <QImage>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -99,6 +106,27 @@ TEST_F(Saving, AnIncompleteInvoiceIsNotStored)
     EXPECT_THAT(history_sql("SELECT doctor_email, patient FROM invoices"), ElementsAre("|N/A"));
 }
 
+TEST_F(Saving, AnAmountBeyondTheLargestNumberIsNeitherShownNorStored)
+{
+    support::directory_sql(
+        R"sql(UPDATE Uptown_Dental SET "Unit Price (USD)" = 1e308 WHERE Work = 'Denture')sql");
+    driver.choose("clinic_dropdown", "Uptown Dental");
+    driver.choose("technician_dropdown", "Anna");
+    add("Denture — $ " + records::format_money(1e308), {3, 4});
+    screenshots("too_large");
+    EXPECT_THAT(totals(), ElementsAre("$ 0.00", "$ 0.00", "$ 0.00"));
+
+    for (const QString button : {"btn_save_only", "btn_save_open", "btn_save_send"}) {
+        driver.click(button);
+        EXPECT_EQ(driver.snack(),
+                  "An amount is too large to be stored. Please check the prices and quantities.");
+        EXPECT_EQ(driver.snack_color(), driver.palette("red"));
+    }
+    EXPECT_THAT(invoices(), IsEmpty());
+    EXPECT_THAT(lab.opened(), IsEmpty());
+    EXPECT_EQ(server.connection_count(), 0);
+}
+
 TEST_F(Saving, AFailedStoreKeepsThePage)
 {
     compose();
@@ -148,6 +176,27 @@ TEST_F(Saving, ThePdfIsOpenedAndOneThatIsHeldOpenCostsNoSecondInvoice)
                 AllOf(HasSubstr("260305143000"), HasSubstr("JOHN DOE"), HasSubstr("25.00"),
                       HasSubstr("275.00"), HasSubstr("Handle with care")));
     EXPECT_EQ(driver.count("item_row"), 0);
+}
+
+TEST_F(Saving, APdfThatTheDiskCannotHoldIsReportedWithItsCause)
+{
+    // A picture of noise, which no compression makes smaller, makes the document larger than the room left.
+    QImage noise(600, 600, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random.generate());
+    }
+    ASSERT_TRUE(noise.save(lab.path("mycode.png")));
+    compose();
+    {
+        const support::FullDisk full(300'000);
+        driver.click("btn_save_open");
+    }
+    const QString pdf = QDir::toNativeSeparators(config::get_temp_pdf_path("260305143000"));
+    EXPECT_EQ(driver.snack(), "Error: " + pdf + ": " + std::strerror(EFBIG));
+    EXPECT_THAT(invoices(), ElementsAre("260305143000|John Doe|300.0|0"));
+    EXPECT_THAT(lab.opened(), IsEmpty());
 }
 
 TEST_F(Saving, TheMailGoesToTheDoctorShownAndThePageWaitsForIt)

@@ -171,15 +171,18 @@ TEST_F(History, OnlyTheNewestRefreshIsShownAndAFailedOneChangesNothing)
 
 TEST_F(History, AnAmountThatIsNoNumberAddsNothingAndAnUnknownPaidFlagMeansDebt)
 {
-    support::history_sql("UPDATE invoices SET total = '12 or so' WHERE patient = 'Mary Smith'");
     support::history_sql("UPDATE invoices SET paid = NULL, doctor = NULL WHERE patient = 'Paul Gone'");
     support::history_sql("UPDATE invoices SET paid = 2 WHERE patient = 'John Doe'");
-    open_history();
+    // Infinity is as much an amount as text is.
+    for (const database::Value& total : {database::Value("12 or so"), database::Value(HUGE_VAL)}) {
+        support::history_sql("UPDATE invoices SET total = ? WHERE patient = 'Mary Smith'", {total});
+        open_history();
 
-    EXPECT_THAT(cards(), ElementsAre("$ 667.50", "$ 680", "$ 12.50", "+$ 0", "$ 1 247.25", "$ 100.25"));
-    EXPECT_FALSE(driver.property("row[0]/paid_cb", "ticked").toBool());
-    EXPECT_EQ(driver.texts("row[2]").last(), "0");
-    EXPECT_EQ(driver.texts("row[4]").at(3), "-");
+        EXPECT_THAT(cards(), ElementsAre("$ 667.50", "$ 680", "$ 12.50", "+$ 0", "$ 1 247.25", "$ 100.25"));
+        EXPECT_FALSE(driver.property("row[0]/paid_cb", "ticked").toBool());
+        EXPECT_EQ(driver.texts("row[2]").last(), "0");
+        EXPECT_EQ(driver.texts("row[4]").at(3), "-");
+    }
 }
 
 TEST_F(History, TheStatisticsHaveAPeriodOfTheirOwn)

@@ -191,6 +191,22 @@ TEST_F(Import, RefusesSheetNamesThatCouldNotBeExportedAgain)
     EXPECT_THAT(table_names(), ElementsAre("Fine", "My_Info", "Tech_Processes"));
 }
 
+TEST_F(Import, SparesTheProfileAndTheProcessesWhateverTheCaseOfTheirNames)
+{
+    // SQLite finds them by these names too, and refuses a new name that differs only in case.
+    for (const auto& [table, spelling] :
+         {std::pair{"My_Info", "my_info"}, {"Tech_Processes", "TECH_PROCESSES"}}) {
+        directory_sql(QString("ALTER TABLE %1 RENAME TO moved").arg(table));
+        directory_sql(QString("ALTER TABLE moved RENAME TO %1").arg(spelling));
+    }
+    openpyxl("save({'My Info': [], 'Bright Smile': [['Work', 'Unit Price'], ['Cap', 1]]})");
+    const QString kept = "SELECT * FROM My_Info, Tech_Processes";
+    const QStringList before = directory_sql(kept);
+
+    EXPECT_THAT(successful_log().join('\n').toStdString(), testing::HasSubstr("Deleted: 'Добрий Зуб'"));
+    EXPECT_EQ(directory_sql(kept), before);
+}
+
 TEST_F(Import, ChangesNothingWhenOnlyFailuresRemain)
 {
     openpyxl("save({'My Info': [], 'Bright Smile': [['Work', 'Unit Price', 'work'], ['Cap', 1, 'x']]})");

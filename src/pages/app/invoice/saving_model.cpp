@@ -34,6 +34,8 @@ void SavingModel::start(Action action)
     submission_ = take_submission(action);
     if (const auto notice = objection(action))
         return page_.show_notice(*notice);
+    if (!records::has_finite_amounts(submission_.draft))
+        return page_.show_error(t("error_amount_too_large"));
 
     set_running(action);
     run_step(std::bind_front(store_invoice, submission_), std::bind_front(&SavingModel::on_stored, this));

@@ -41,7 +41,8 @@ QString amount_text(double amount, const QString& currency)
 QString difference_text(double difference, const QString& currency)
 {
     const QString amount = amount_text(std::abs(difference), currency);
-    if (difference == 0)
+    // NaN is no amount, and is shown as none.
+    if (difference == 0 || std::isnan(difference))
         return amount;
     return (difference > 0 ? "+ " : "- ") + amount;
 }
