@@ -88,7 +88,8 @@ void Package::check_sheet_parts() const
             ++links_to[link.target];
     }
 
-    Paths taken;
+    // The export rewrites or removes these whichever sheets it writes.
+    Paths taken{path_of("sharedStrings"), path_of("styles"), path_of("calcChain")};
     for (const SheetEntry& sheet : sheets()) {
         const QString& part = sheet.link.target;
         const bool is_package_part = part.endsWith(".rels", Qt::CaseInsensitive)
