@@ -109,7 +109,7 @@ TEST_F(Export, AFailureLeavesTheWorkbookAsItWas)
 TEST_F(Export, RefusesAWorkbookThatItCouldNotReadBack)
 {
     const QString shared_part = "The workbook is damaged: the sheet '%1' has no part of its own";
-    const std::vector<std::pair<QString, QString>> workbooks{
+    std::vector<std::pair<QString, QString>> workbooks{
         {"patch({book_path: book.replace('r:id=\"rId2\"', 'r:id=\"rId1\"')})",
          shared_part.arg("Bright Smile")},
         {"patch({links_path: links.replace('/xl/worksheets/sheet2.xml', "
@@ -124,6 +124,13 @@ TEST_F(Export, RefusesAWorkbookThatItCouldNotReadBack)
          "b'<numFmts count=\"1\"><numFmt numFmtId=\"0\" formatCode=\"yyyy-mm-dd\"/></numFmts>')})",
          "The workbook is damaged: its general number format shows dates"},
     };
+    // The export rewrites or removes these parts whichever sheets it writes.
+    for (const QString kind : {"sharedStrings", "styles", "calcChain"}) {
+        workbooks.emplace_back(
+            "patch({links_path: links.replace('worksheet\" Target=\"/xl/worksheets/sheet3.xml', '" + kind
+                + "\" Target=\"/xl/worksheets/sheet3.xml')})",
+            shared_part.arg("Notes"));
+    }
     for (const auto& [damage, error] : workbooks) {
         SCOPED_TRACE(damage.toStdString());
         openpyxl("save({'My Info': [['My Name'], ['old']], 'Bright Smile': [['Work'], ['old']], 'Notes': "

@@ -127,6 +127,24 @@ TEST_F(Xlsx, ReplacesASheetWithoutATraceAndLeavesTheOthersAlone)
                             "kept True False", "[]"));
 }
 
+TEST_F(Xlsx, GivesANewSheetNoLinksLeftOverFromAnother)
+{
+    openpyxl(R"py(
+        import re
+        book = book_of({'Notes': [['mine']], 'Old': [['gone']]})
+        book['Old']['A1'].comment = openpyxl.comments.Comment('secret', 'me')
+        book.save(path)
+        book_path, links_path = 'xl/workbook.xml', 'xl/_rels/workbook.xml.rels'
+        book, links = (entries()[name].decode() for name in (book_path, links_path))
+        patch({'xl/worksheets/sheet2.xml': None, book_path: re.sub('<sheet [^>]*"Old".*?/>', '', book),
+               links_path: re.sub('<Relationship [^>]*sheet2.xml.*?/>', '', links)})
+    )py");
+
+    write({"Smile", {"Work"}, {{"Crown"}}});
+
+    EXPECT_THAT(openpyxl("print(load()['Smile']['A1'].comment)"), ElementsAre("None"));
+}
+
 TEST_F(Xlsx, DoesNotGrowWhenWrittenAgain)
 {
     const Table table{"Smile", {"Work"}, {{"Crown"}}};

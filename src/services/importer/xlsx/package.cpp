@@ -88,7 +88,8 @@ void Package::check_sheet_parts() const
             ++links_to[link.target];
     }
 
-    Paths taken;
+    // The export rewrites or removes these whichever sheets it writes.
+    Paths taken{path_of("sharedStrings"), path_of("styles"), path_of("calcChain")};
     for (const SheetEntry& sheet : sheets()) {
         const QString& part = sheet.link.target;
         const bool is_package_part = part.endsWith(".rels", Qt::CaseInsensitive)
@@ -140,10 +141,12 @@ void Package::write(const QString& path, const pugi::xml_document& document)
 Link Package::add(const QString& kind, const pugi::xml_document& document)
 {
     const QString folder = folder_of(workbook_path());
-    // A link may name an entry that is missing: the new entry would then be shown twice.
+    // A link may name an entry that is missing: the new entry would then be shown twice. Links left over
+    // from an entry that is gone would become the new entry's own.
     const Paths linked = reachable();
     const auto is_taken = [&](const QString& name) {
-        return entries_.contains(folder + name) || linked.contains(folder + name);
+        return entries_.contains(folder + name) || linked.contains(folder + name)
+               || entries_.contains(links_path_of(folder + name));
     };
     // Some readers look for the other kinds only under their customary names.
     const QString file = kind == "worksheet" ? first_free("worksheets/sheet%1.xml", is_taken) : kind + ".xml";

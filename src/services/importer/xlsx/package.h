@@ -40,8 +40,9 @@ public:
     /// In the order of their tabs.
     QList<SheetEntry> sheets() const;
 
-    /// Throws `platform::Error` unless each sheet has a part that is there and that nothing else links to,
-    /// so that writing one sheet cannot change another.
+    /// Throws `platform::Error` unless each sheet has a part that is there, that nothing else links to and
+    /// that is not the workbook's strings, styles or order of calculation, so that writing one sheet cannot
+    /// change another.
     void check_sheet_parts() const;
 
     /// The path of what the workbook links to as `kind`; empty when it has none.
