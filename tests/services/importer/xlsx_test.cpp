@@ -77,7 +77,9 @@ TEST_F(Xlsx, WritesAnyTextAsText)
 {
     const Table table{"R&D \"Зуб\"",
                       {"a", "b", "c"},
-                      {{"=1+1", " <a>\r\n ", "007"}, {"bell\a _x0041_ 🦷", " ", 0.1 + 0.2}}};
+                      {{"=1+1", " <a>\r\n ", "007"},
+                       {"bell\a _x0041_ 🦷", " ", 0.1 + 0.2},
+                       {"_x000D\a", "_x0041_\a", 1.0}}};
     write(table);
 
     EXPECT_EQ(read().last(), table);

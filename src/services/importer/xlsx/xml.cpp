@@ -16,18 +16,33 @@ std::string_view prefix_of(std::string_view name)
     return name.substr(0, name.find(':') + 1);
 }
 
-std::optional<QChar> leading_escape(QStringView text)
+/// The character of an escape such as "_x0007_" whose closing underscore is left out.
+std::optional<QChar> escaped_character(QStringView text)
 {
-    if (!text.startsWith(u"_x") || text.size() < kEscapeLength || text[kEscapeLength - 1] != '_')
+    if (!text.startsWith(u"_x") || text.size() < kEscapeLength - 1)
         return std::nullopt;
     const QByteArray code = QByteArray::fromHex(text.sliced(2, 4).toLatin1());
     return code.size() == 2 ? std::optional(QChar(uchar(code[1]), uchar(code[0]))) : std::nullopt;
+}
+
+std::optional<QChar> leading_escape(QStringView text)
+{
+    if (text.size() < kEscapeLength || text[kEscapeLength - 1] != '_')
+        return std::nullopt;
+    return escaped_character(text);
 }
 
 bool fits_xml(QChar character)
 {
     return character.unicode() < 0x20 ? QStringView(u"\t\n\r").contains(character)
                                       : character.unicode() < 0xFFFE;
+}
+
+/// Whether the text starts with what reads as an escape once the character after "_x0007" is escaped too.
+bool reads_as_escape(QStringView text)
+{
+    return leading_escape(text)
+           || (text.size() >= kEscapeLength && !fits_xml(text[kEscapeLength - 1]) && escaped_character(text));
 }
 
 } // namespace
@@ -99,7 +114,7 @@ QString escape(const QString& text)
     QString escaped;
     for (QStringView rest = text; !rest.isEmpty(); rest = rest.sliced(1)) {
         // Text that only looks like an escape has its first underscore escaped.
-        if (fits_xml(rest.front()) && !leading_escape(rest))
+        if (fits_xml(rest.front()) && !reads_as_escape(rest))
             escaped += rest.front();
         else
             escaped += QString::asprintf("_x%04X_", rest.front().unicode());
