@@ -24,9 +24,8 @@ QString escaped(QChar character)
 
 std::optional<nlohmann::ordered_json> parse(QByteArrayView utf8)
 {
-    constexpr qsizetype kLargest = 64 * 1024;
     constexpr int kDeepest = 64;
-    if (utf8.size() > kLargest)
+    if (utf8.size() > kLongestParsed)
         return std::nullopt;
     using Event = nlohmann::ordered_json::parse_event_t;
     bool too_deep = false;

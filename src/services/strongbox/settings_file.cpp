@@ -73,7 +73,7 @@ void SettingsFile::save()
 {
     const QByteArray content = stored_form(changeable_object()).toUtf8();
     // Escapes can make a large file too large to be read again, and the choice would be lost with it.
-    if (!records::json::parse(content)) {
+    if (content.size() > records::json::kLongestParsed) {
         throw platform::Error("Cannot save the settings in " + QDir::toNativeSeparators(path_)
                               + ": the file would be too large");
     }
