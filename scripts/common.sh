@@ -20,8 +20,28 @@ need_packages() {
 
     ((EUID == 0)) || sudo=(sudo)
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    apt_get update
+    apt_get install -y --no-install-recommends "${missing[@]}"
+}
+
+# apt_get ARG...: apt-get, waiting up to five minutes while another installer holds a package lock, as a new
+# desktop's own updates do soon after its first start. apt's own timeout (DPkg::Lock::Timeout) covers dpkg's lock
+# but not the lock of the package lists that `update` takes, so a refusal for a held lock is tried again here.
+apt_get() {
+    local errors status=0 started=$SECONDS said=
+    errors=$(mktemp)
+    until "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -qq "$@" 2>"$errors"; do
+        status=$?
+        if ! grep -q 'Could not get lock' "$errors" || ((SECONDS - started >= 300)); then
+            break
+        fi
+        [[ $said ]] || echo "Another installer is running; waiting up to five minutes for it to finish..."
+        said=1 status=0
+        sleep 5
+    done
+    cat "$errors" >&2
+    rm -f "$errors"
+    return "$status"
 }
 
 # build PRESET [CMAKE_OPTION...]: configures and builds in build/PRESET.
