@@ -124,16 +124,18 @@ TEST_F(Editing, AnUnreadableInvoiceLeavesAnEmptyPageThatEditsNothing)
     const auto sound = support::seed_invoice();
     const auto damaged = support::seed_invoice();
     start();
-    // Each would be read as 0, and saved as 0.
+    // Each is read as 0, and a save would store 0.
     const std::pair<QString, database::Value> damages[] = {
         {"UPDATE invoice_items SET price = ?1 WHERE invoice_id = ?2", "many"},
         {"UPDATE invoices SET expenses = ?1 WHERE id = ?2", HUGE_VAL},
         {"UPDATE invoices SET discount = ?1 WHERE id = ?2", std::nan("")},
+        // These come to more than any number, which is shown as 0.
+        {"UPDATE invoice_items SET price = ?1, total_item = ?1 WHERE invoice_id = ?2", 1e308},
     };
     for (const auto& [sql, value] : damages) {
         SCOPED_TRACE(sql.toStdString());
         history_sql("UPDATE invoices SET expenses = 0, discount = 0");
-        history_sql("UPDATE invoice_items SET price = 150");
+        history_sql("UPDATE invoice_items SET price = 150, total_item = 150");
         history_sql(sql, {value, damaged.id});
         hand_over(sound);
         hand_over(damaged);
