@@ -45,6 +45,10 @@ def settings_file():
     yield '{"deep": ' + "[" * 64 + "]" * 64 + ', "mode": "local"}'
     yield '["cloud"]'
     yield ""
+    # Escapes make the text three times as long: the first is saved at the largest size that can be read, the
+    # second would be five bytes longer.
+    yield '{"a": "x' + "\u00e9" * 10903 + '"}'
+    yield '{"a": "' + "\u00e9" * 10904 + '"}'
 
 
 MAIN = "http://schemas.openxmlformats.org/spreadsheetml/2006/main"

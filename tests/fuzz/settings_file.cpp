@@ -1,10 +1,11 @@
-// The backup settings file: a folder is chosen, the file saved and read back. A file of standard JSON, of at
-// most 64 KiB and 64 levels, keeps every other member with its value, as QJsonDocument reads it too, and in
-// its place; any other file is saved with only the chosen folder. The file is ASCII on one line and reads
-// back the same.
+// The backup settings file: a folder is chosen, the file saved and read back. A file of standard JSON, within
+// the size and depth that the JSON reader takes, keeps every other member with its value, as QJsonDocument
+// reads it too, and in its place; any other file is saved with only the chosen folder. The file is ASCII on
+// one line and reads back the same.
 #include "fuzz.h"
 
 #include "platform/error.h"
+#include "records/json.h"
 #include "strongbox/settings_file.h"
 
 #include <QDir>
@@ -23,14 +24,12 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const QString kFolder = QStringLiteral("G:\\Мій диск\\\"😀\" \x01");
-constexpr qsizetype kLargest = 64 * 1024;
-constexpr int kDeepest = 64;
 
 /// The JSON, while it is standard and within the bounds of a settings file, which do not allow a byte-order
 /// mark before it.
 std::optional<Json> readable(const QByteArray& content)
 {
-    if (content.startsWith("\xEF\xBB\xBF") || content.size() > kLargest)
+    if (content.startsWith("\xEF\xBB\xBF") || content.size() > records::json::kLongestParsed)
         return std::nullopt;
     int depth = 0;
     const auto measure = [&depth](int level, Json::parse_event_t event, const Json&) {
@@ -39,7 +38,7 @@ std::optional<Json> readable(const QByteArray& content)
         return true;
     };
     Json json = Json::parse(content.begin(), content.end(), measure, false);
-    if (json.is_discarded() || depth > kDeepest)
+    if (json.is_discarded() || depth > records::json::kDeepestParsed)
         return std::nullopt;
     return json;
 }
@@ -56,11 +55,13 @@ QByteArray content_of(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString choose_folder(const QString& path)
+/// `length` is set to that of what the save is about to write.
+QString choose_folder(const QString& path, qsizetype& length)
 {
     strongbox::SettingsFile settings(path);
     settings.set_text("backup_path", kFolder);
     settings.set_text("mode", "cloud");
+    length = settings.content().size();
     settings.save();
     return content_of(path);
 }
@@ -81,15 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.close();
 
     const std::optional<Json> json = readable(content);
-    // Escapes make a text at most six times as long, so only a large file can grow too large to be read.
-    const bool may_outgrow = json && content.size() * 6 + 200 > kLargest;
+    qsizetype length = -1;
     QString written;
     try {
-        written = choose_folder(path);
+        written = choose_folder(path, length);
     } catch (const platform::Error&) {
-        if (!json || (json->is_object() && !may_outgrow))
-            fuzz::fail(
-                "only a file that holds JSON that is no object, or that would outgrow the bound, is refused");
+        if (!json || (json->is_object() && length <= records::json::kLongestParsed))
+            fuzz::fail("only a file that holds JSON that is no object, or whose settings would be written "
+                       "longer than can be read, is refused");
         if (content_of(path) != content)
             fuzz::fail("a refused file is left as it was");
         return 0;
@@ -99,10 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (!std::ranges::all_of(written, [](QChar c) { return c >= u' ' && c <= u'~'; }))
         fuzz::fail("the file is ASCII on one line", written);
+    if (written.size() != length)
+        fuzz::fail("the file is what the save measured", written);
     const strongbox::SettingsFile read_back(path);
     if (read_back.text("backup_path") != kFolder || read_back.text("mode") != "cloud")
         fuzz::fail("the chosen folder reads back", written);
-    if (choose_folder(path) != written)
+    if (choose_folder(path, length) != written)
         fuzz::fail("what is written reads back the same", written);
 
     Json expected = json.value_or(Json::object());

@@ -130,6 +130,32 @@ TEST(History, TakesAnInfiniteAmountForOneThatIsNoNumber)
     }
 }
 
+TEST(History, FindsAnAmountThatIsNoNumberInEveryAmountColumnOfAnInvoice)
+{
+    const support::Lab lab;
+    const auto draft = support::distributed(sample_draft(), {{"Anna", "Milling", "2", 20}});
+    seed_invoice(draft);
+    seed_invoice(draft);
+    const char* columns[] = {"invoices.total",      "invoices.discount",        "invoices.expenses",
+                             "invoice_items.price", "invoice_items.total_item", "technician_jobs.price"};
+    const std::pair<const char*, database::Value> values[] = {
+        {"text", "twelve"}, {"infinity", std::numeric_limits<double>::infinity()}, {"NaN", std::nan("")}};
+    for (const QString column : columns) {
+        const QString table = column.section('.', 0, 0);
+        const QString invoice = table == "invoices" ? "id" : "invoice_id";
+        for (const auto& [name, value] : values) {
+            SCOPED_TRACE(column.toStdString() + " as " + name);
+            history_sql(
+                QString("UPDATE %1 SET %2 = ? WHERE %3 = 1").arg(table, column.section('.', 1), invoice),
+                {value});
+            EXPECT_TRUE(daybook::has_unreadable_amount(1));
+            EXPECT_FALSE(daybook::has_unreadable_amount(2));
+            history_sql(QString("UPDATE %1 SET %2 = 1").arg(table, column.section('.', 1)));
+            EXPECT_FALSE(daybook::has_unreadable_amount(1));
+        }
+    }
+}
+
 TEST(History, SetsEachFlagOnOneInvoice)
 {
     const support::Lab lab;

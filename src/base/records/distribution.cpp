@@ -5,6 +5,11 @@
 
 #include <QRegularExpression>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
 namespace records {
 namespace {
 
@@ -22,6 +27,12 @@ const QRegularExpression& share_pattern()
 int DistributionRow::quantity() const
 {
     return parse_whole_number(qty).value_or(1);
+}
+
+bool has_finite_pay(const Distribution& rows)
+{
+    return std::ranges::all_of(
+        rows, [](const DistributionRow& row) { return std::isfinite(row.price * row.quantity()); });
 }
 
 QString distribution_to_json(const Distribution& rows)

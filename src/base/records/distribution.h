@@ -26,6 +26,9 @@ struct DistributionRow {
 
 using Distribution = QList<DistributionRow>;
 
+/// Whether what each share earns, its price times its quantity, is a number: it can grow beyond the largest.
+bool has_finite_pay(const Distribution& rows);
+
 /// The stored JSON list; empty text for no rows.
 QString distribution_to_json(const Distribution& rows);
 

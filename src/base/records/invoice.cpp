@@ -6,6 +6,14 @@
 #include <cmath>
 
 namespace records {
+namespace {
+
+bool are_finite(const QList<double>& amounts)
+{
+    return std::ranges::all_of(amounts, [](double amount) { return std::isfinite(amount); });
+}
+
+} // namespace
 
 double subtotal_of(const QList<WorkItem>& items)
 {
@@ -20,14 +28,18 @@ double discount_of(const InvoiceDraft& draft)
     return round_to_cents(subtotal_of(draft.items) - draft.total);
 }
 
+bool has_finite_amounts(const QList<WorkItem>& items)
+{
+    QList<double> amounts{subtotal_of(items)};
+    for (const WorkItem& item : items)
+        amounts << item.price << item.total;
+    return are_finite(amounts);
+}
+
 bool has_finite_amounts(const InvoiceDraft& draft)
 {
-    QList<double> amounts{draft.total, draft.expenses, discount_of(draft)};
-    for (const WorkItem& item : draft.items)
-        amounts << item.price << item.total;
-    for (const DistributionRow& row : draft.tech_data)
-        amounts << row.price;
-    return std::ranges::all_of(amounts, [](double amount) { return std::isfinite(amount); });
+    return has_finite_amounts(draft.items) && has_finite_pay(draft.tech_data)
+           && are_finite({draft.total, draft.expenses, discount_of(draft)});
 }
 
 } // namespace records

@@ -56,7 +56,11 @@ double subtotal_of(const QList<WorkItem>& items);
 /// What the total is less than the items, in whole cents; below zero, a surcharge.
 double discount_of(const InvoiceDraft& draft);
 
-/// Whether every amount that storing the draft would write is a number: a sum can grow beyond the largest.
+/// Whether the items' prices and totals, and what they come to, are numbers: a product or a sum can grow
+/// beyond the largest.
+bool has_finite_amounts(const QList<WorkItem>& items);
+
+/// The same for every amount that storing the draft would write, and for what its technicians earn.
 bool has_finite_amounts(const InvoiceDraft& draft);
 
 /// What an invoice is given when it is first stored, and keeps through every edit.

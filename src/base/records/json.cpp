@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <nlohmann/json.hpp>
+
 namespace records::json {
 namespace {
 
@@ -24,14 +26,14 @@ QString escaped(QChar character)
 
 std::optional<nlohmann::ordered_json> parse(QByteArrayView utf8)
 {
-    constexpr int kDeepest = 64;
     if (utf8.size() > kLongestParsed)
         return std::nullopt;
     using Event = nlohmann::ordered_json::parse_event_t;
     bool too_deep = false;
     const auto refuse_deep = [&too_deep](int depth, Event event, const nlohmann::ordered_json&) {
         too_deep =
-            too_deep || ((event == Event::object_start || event == Event::array_start) && depth >= kDeepest);
+            too_deep
+            || ((event == Event::object_start || event == Event::array_start) && depth >= kDeepestParsed);
         return !too_deep;
     };
     auto value = nlohmann::ordered_json::parse(utf8.begin(), utf8.end(), refuse_deep, false);

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 
@@ -15,9 +15,13 @@ namespace records::json {
 /// The longest JSON that `parse` reads.
 inline constexpr qsizetype kLongestParsed = 64 * 1024;
 
+/// The most levels of arrays and objects that `parse` reads.
+inline constexpr int kDeepestParsed = 64;
+
 /// Standard JSON in UTF-8, or none for anything else and for JSON longer than `kLongestParsed` or nested
-/// deeper than 64 levels. Within these bounds, finding the members of an object one by one takes little time,
-/// and a value can be written back without exhausting the stack. A byte-order mark before it is passed over.
+/// deeper than `kDeepestParsed` levels. Within these bounds, finding the members of an object one by one
+/// takes little time, and a value can be written back without exhausting the stack. A byte-order mark before
+/// it is passed over.
 std::optional<nlohmann::ordered_json> parse(QByteArrayView utf8);
 
 /// Text that the parser gave, with a U+FEFF at its start, which `QString::fromUtf8` would drop.

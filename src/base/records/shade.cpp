@@ -2,6 +2,8 @@
 
 #include "records/json.h"
 
+#include <nlohmann/json.hpp>
+
 namespace records {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "records/json.h"
 #include "records/numbers.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace records {

@@ -40,7 +40,11 @@ void PayoutModel::calculate_technician_sum()
     emit calculation_dropped();
     set_salary_text({});
     read_work([this](const Calculation& calculation) {
-        set_salary_text(records::format_cents(calculate_payout(calculation.works, percent()).amount));
+        const double amount = calculate_payout(calculation.works, percent()).amount;
+        // It would be shown as 0.00.
+        if (!std::isfinite(amount))
+            return page_.show_error(t("error_amount_too_large"));
+        set_salary_text(records::format_cents(amount));
     });
 }
 
@@ -106,9 +110,9 @@ void PayoutModel::add_salary_to_outlays()
         return refuse_outdated();
 
     records::Payout payout = calculate_payout(calculation_->works, percent());
-    // A sum beyond the largest number is shown as 0.00, which is not what the work earned.
+    // Whatever amount was typed, the work would count as paid for less than it earned.
     if (!std::isfinite(payout.amount))
-        return show_bad_amount();
+        return page_.show_error(t("error_amount_too_large"));
     payout.amount = *amount;
     store([basis = calculation_->basis, payout, day = config::now().date(),
            purpose = purpose()] { return daybook::record_payout(basis, payout, day, purpose); },

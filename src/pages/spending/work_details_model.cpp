@@ -3,6 +3,8 @@
 #include "daybook/payouts.h"
 #include "records/numbers.h"
 
+#include <cmath>
+
 namespace spending {
 namespace {
 
@@ -100,8 +102,11 @@ void WorkDetailsModel::recalculate()
     for (const Work& work : rows_.rows())
         total += work.pay(percent_of(work));
     rows_.refresh();
-    total_text_ = records::format_cents(total);
+    // A sum beyond the largest number would be shown as 0.00.
+    total_text_ = std::isfinite(total) ? records::format_cents(total) : QString();
     emit salary_set(total_text_);
+    if (total_text_.isEmpty())
+        page_.show_error(t("error_amount_too_large"));
 }
 
 double WorkDetailsModel::percent_of(const Work& work) const

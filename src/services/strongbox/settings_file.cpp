@@ -47,6 +47,12 @@ Json read_json(const QString& path)
     return json.value_or(Json::object());
 }
 
+platform::Error holds_no_object(const QString& path)
+{
+    return platform::Error("Cannot change the settings in " + QDir::toNativeSeparators(path)
+                           + ": the file holds no JSON object");
+}
+
 } // namespace
 
 SettingsFile::SettingsFile(QString path)
@@ -69,9 +75,16 @@ void SettingsFile::set_text(const QString& key, const QString& value)
     changeable_object()[key.toStdString()] = value.toStdString();
 }
 
+QByteArray SettingsFile::content() const
+{
+    if (!object_)
+        throw holds_no_object(path_);
+    return stored_form(*object_).toUtf8();
+}
+
 void SettingsFile::save()
 {
-    const QByteArray content = stored_form(changeable_object()).toUtf8();
+    const QByteArray content = this->content();
     // Escapes can make a large file too large to be read again, and the choice would be lost with it.
     if (content.size() > records::json::kLongestParsed) {
         throw platform::Error("Cannot save the settings in " + QDir::toNativeSeparators(path_)
@@ -82,10 +95,8 @@ void SettingsFile::save()
 
 Json& SettingsFile::changeable_object()
 {
-    if (!object_) {
-        throw platform::Error("Cannot change the settings in " + QDir::toNativeSeparators(path_)
-                              + ": the file holds no JSON object");
-    }
+    if (!object_)
+        throw holds_no_object(path_);
     return *object_;
 }
 

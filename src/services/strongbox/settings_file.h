@@ -21,6 +21,9 @@ public:
     /// Throws `platform::Error` when the file holds JSON that is no object.
     void set_text(const QString& key, const QString& value);
 
+    /// What `save` writes. Throws `platform::Error` when the file holds JSON that is no object.
+    QByteArray content() const;
+
     /// Throws `platform::Error`, and then the file is as it was; so it does when the file holds JSON that is
     /// no object, or when what it holds would grow too large to be read again.
     void save();

@@ -161,9 +161,13 @@ QList<records::TechnicianJob> get_technician_jobs(InvoiceId invoice_id)
 
 bool has_unreadable_amount(InvoiceId invoice_id)
 {
+    // SQLite stores NaN as NULL.
     const QString sql = R"sql(SELECT 1 FROM (SELECT total AS amount FROM invoices WHERE id = ?1
+                                  UNION ALL SELECT discount FROM invoices WHERE id = ?1
+                                  UNION ALL SELECT expenses FROM invoices WHERE id = ?1
                                   UNION ALL SELECT price FROM invoice_items WHERE invoice_id = ?1
-                                  UNION ALL SELECT total_item FROM invoice_items WHERE invoice_id = ?1)
+                                  UNION ALL SELECT total_item FROM invoice_items WHERE invoice_id = ?1
+                                  UNION ALL SELECT price FROM technician_jobs WHERE invoice_id = ?1)
                               WHERE amount IS NULL OR )sql";
     return read_history([&sql, invoice_id](Connection& db) {
         return db.integer(sql + no_number("amount"), {invoice_id}).has_value();

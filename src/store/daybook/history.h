@@ -21,8 +21,8 @@ get_filtered_history(const records::Period& period = {}, const QString& search_q
 QList<records::WorkItem> get_invoice_items(records::InvoiceId invoice_id);
 QList<records::TechnicianJob> get_technician_jobs(records::InvoiceId invoice_id);
 
-/// Whether the invoice's total, or an item's price or total, is stored as something other than a number. The
-/// functions above read such a value as 0.
+/// Whether any amount of the invoice, its items or its technicians' jobs is stored as something other than a
+/// number. The functions above read such a value as 0.
 bool has_unreadable_amount(records::InvoiceId invoice_id);
 
 void update_paid_status(records::InvoiceId invoice_id, bool new_status);

@@ -1,4 +1,5 @@
 #include "invoice_journey.h"
+#include "records/numbers.h"
 
 namespace {
 
@@ -155,6 +156,41 @@ TEST_F(Composing, NothingIsAddedOrLostByAccident)
     EXPECT_EQ(driver.count("item_row"), 0);
     EXPECT_EQ(driver.text("doctor_selector"), "Dr. Young");
     EXPECT_EQ(driver.text("service_dropdown"), "Crown Zirconia — $ 300");
+}
+
+TEST_F(Composing, NothingIsTakenThatComesToMoreThanTheLargestNumber)
+{
+    support::directory_sql(
+        R"sql(UPDATE Uptown_Dental SET "Unit Price (USD)" = 1e308 WHERE Work = 'Denture')sql");
+    support::directory_sql("UPDATE Tech_Processes SET price = 1e308 WHERE process_name = 'Milling'");
+    start();
+    driver.choose("clinic_dropdown", "Uptown Dental");
+    const QString denture = "Denture — $ " + records::format_money(1e308);
+    add(denture);
+    const QStringList shown = totals();
+    const QString too_large = "An amount is too large to be stored. Please check the prices and quantities.";
+
+    // Counted into the first, beside it, and on two teeth.
+    for (const QList<int>& teeth : {QList<int>{}, QList{5}, QList{3, 4}}) {
+        page.show_snack({});
+        add(denture, teeth);
+        EXPECT_EQ(driver.snack(), too_large);
+        EXPECT_EQ(driver.snack_color(), driver.palette("red"));
+        EXPECT_EQ(driver.count("item_row"), 1);
+        EXPECT_EQ(totals(), shown);
+    }
+    screenshots("too_large");
+
+    driver.choose("technician_dropdown", "🛠 Distribute work...");
+    fill_share(0, "Anna", "Milling", "2");
+    page.show_snack({});
+    driver.click("accept_btn");
+    EXPECT_EQ(driver.snack(), too_large);
+    EXPECT_TRUE(driver.property("dist_dlg/accept_btn", "enabled").toBool());
+    driver.fill("row_layout[0]/qty_tf", "1");
+    driver.click("accept_btn");
+    EXPECT_EQ(driver.text("custom_work_display"),
+              "Anna (Milling x1 @" + records::format_decimal(1e308) + ')');
 }
 
 TEST_F(Composing, ASlowDoubleClickOrAHeldKeyActsOnce)

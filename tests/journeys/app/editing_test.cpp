@@ -2,6 +2,8 @@
 #include "daybook/history.h"
 #include "invoice_journey.h"
 
+#include <cmath>
+
 namespace {
 
 using support::history_sql;
@@ -121,14 +123,28 @@ TEST_F(Editing, AnUnreadableInvoiceLeavesAnEmptyPageThatEditsNothing)
 {
     const auto sound = support::seed_invoice();
     const auto damaged = support::seed_invoice();
-    history_sql("UPDATE invoice_items SET price = 'many' WHERE invoice_id = ?", {damaged.id});
     start();
-    hand_over(sound);
-    hand_over(damaged);
+    // Each is read as 0, and a save would store 0.
+    const std::pair<QString, database::Value> damages[] = {
+        {"UPDATE invoice_items SET price = ?1 WHERE invoice_id = ?2", "many"},
+        {"UPDATE invoices SET expenses = ?1 WHERE id = ?2", HUGE_VAL},
+        {"UPDATE invoices SET discount = ?1 WHERE id = ?2", std::nan("")},
+        // These come to more than any number, which is shown as 0.
+        {"UPDATE invoice_items SET price = ?1, total_item = ?1 WHERE invoice_id = ?2", 1e308},
+    };
+    for (const auto& [sql, value] : damages) {
+        SCOPED_TRACE(sql.toStdString());
+        history_sql("UPDATE invoices SET expenses = 0, discount = 0");
+        history_sql("UPDATE invoice_items SET price = 150, total_item = 150");
+        history_sql(sql, {value, damaged.id});
+        hand_over(sound);
+        hand_over(damaged);
 
-    EXPECT_THAT(driver.snack().toStdString(), testing::StartsWith("System Error: "));
-    EXPECT_EQ(driver.count("item_row"), 0);
-    EXPECT_FALSE(driver.shows("editing_badge"));
+        EXPECT_EQ(driver.snack(),
+                  "System Error: An amount of invoice " + damaged.invoice_num + " is not a number");
+        EXPECT_EQ(driver.count("item_row"), 0);
+        EXPECT_FALSE(driver.shows("editing_badge"));
+    }
 }
 
 TEST_F(Editing, AChangedDirectoryEndsTheEditAndIsLoaded)

@@ -1,5 +1,5 @@
+#include "daybook/history.h"
 #include "invoice_journey.h"
-#include "records/numbers.h"
 #include "support/full_disk.h"
 #include "support/held_open.h"
 #include "support/mail_server.h"
@@ -106,15 +106,17 @@ TEST_F(Saving, AnIncompleteInvoiceIsNotStored)
     EXPECT_THAT(history_sql("SELECT doctor_email, patient FROM invoices"), ElementsAre("|N/A"));
 }
 
-TEST_F(Saving, AnAmountBeyondTheLargestNumberIsNeitherShownNorStored)
+TEST_F(Saving, AnAmountBeyondTheLargestNumberIsNotStored)
 {
-    support::directory_sql(
-        R"sql(UPDATE Uptown_Dental SET "Unit Price (USD)" = 1e308 WHERE Work = 'Denture')sql");
-    driver.choose("clinic_dropdown", "Uptown Dental");
-    driver.choose("technician_dropdown", "Anna");
-    add("Denture — $ " + records::format_money(1e308), {3, 4});
-    screenshots("too_large");
-    EXPECT_THAT(totals(), ElementsAre("$ 0.00", "$ 0.00", "$ 0.00"));
+    // Stored before such pay was refused: two units at the largest price earn more than any number.
+    const auto stored = support::seed_invoice(
+        support::distributed(support::sample_draft(), {{"Anna", "Milling", "2", 1e308}}));
+    page.edit_invoice_data = {stored, daybook::get_invoice_items(stored.id),
+                              records::distribution_from_json(stored.tech_data)};
+    page.go(ui::routes::kInvoice);
+    driver.settle();
+    const QStringList before =
+        history_sql("SELECT * FROM invoices") + history_sql("SELECT * FROM technician_jobs");
 
     for (const QString button : {"btn_save_only", "btn_save_open", "btn_save_send"}) {
         driver.click(button);
@@ -122,7 +124,7 @@ TEST_F(Saving, AnAmountBeyondTheLargestNumberIsNeitherShownNorStored)
                   "An amount is too large to be stored. Please check the prices and quantities.");
         EXPECT_EQ(driver.snack_color(), driver.palette("red"));
     }
-    EXPECT_THAT(invoices(), IsEmpty());
+    EXPECT_EQ(history_sql("SELECT * FROM invoices") + history_sql("SELECT * FROM technician_jobs"), before);
     EXPECT_THAT(lab.opened(), IsEmpty());
     EXPECT_EQ(server.connection_count(), 0);
 }

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QQuickWindow>
 
+#include <cmath>
+
 namespace {
 
 using support::history_sql;
@@ -207,6 +209,19 @@ TEST_F(History, ADocumentThatFailsIsReportedAndNotOpened)
     }
     EXPECT_THAT(lab.opened(), ElementsAre());
     EXPECT_FALSE(page.edit_invoice_data);
+}
+
+TEST_F(History, AnInvoiceWithAnAmountThatIsNoNumberIsNotPrinted)
+{
+    open_history();
+    // Read as 0, either would be printed as none.
+    for (const QString column : {"discount", "expenses"}) {
+        history_sql("UPDATE invoices SET discount = 0, expenses = 0");
+        history_sql("UPDATE invoices SET " + column + " = ? WHERE patient = 'John Doe'", {HUGE_VAL});
+        driver.click("view_btn");
+        expect_snack(page.t("db_error"), "red");
+    }
+    EXPECT_THAT(lab.opened(), ElementsAre());
 }
 
 TEST_F(History, AnEditedInvoiceIsSavedBackInItsPlace)

@@ -203,6 +203,32 @@ TEST_F(Payouts, UnreadableJobsOfferNothingToPay)
     expect_refusal();
 }
 
+TEST_F(Payouts, PayBeyondTheLargestNumberIsNeitherShownNorPaid)
+{
+    // Each share is a number; the two together are not.
+    seed_delivered(support::distributed(support::sample_draft(),
+                                        {{"Anna", "Milling", "1", 1e308}, {"Anna", "Glazing", "1", 1e308}}),
+                   "2026-03-10 12:00");
+    const QString too_large = "An amount is too large to be stored. Please check the prices and quantities.";
+    calculate_for("Anna");
+    expect_snack(too_large, "red");
+    EXPECT_EQ(salary(), "");
+
+    page.show_snack("Seen");
+    driver.click("details_btn");
+    expect_snack(too_large, "red");
+    EXPECT_EQ(driver.text("dlg_salary_total_field"), "");
+    driver.click("close_btn");
+    EXPECT_EQ(salary(), "");
+
+    page.show_snack("Seen");
+    driver.fill("salary_input", "74");
+    driver.click("add_salary_btn");
+    expect_snack(too_large, "red");
+    EXPECT_THAT(stored_outlays(), IsEmpty());
+    EXPECT_THAT(paid_jobs(), IsEmpty());
+}
+
 TEST_F(Payouts, TheDetailsSetThePercentagesAndTheAmount)
 {
     records::InvoiceDraft large = support::sample_draft();

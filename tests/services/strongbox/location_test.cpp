@@ -162,7 +162,9 @@ TEST(BackupLocation, AChoiceKeepsEveryValueOfStandardJson)
         {R"({"a":"\u0000\"\\\/\b\f\n\r\t\u007f"})", R"({"a": "\u0000\"\\/\b\f\n\r\t\u007f")"},
         // A key given twice keeps its first place and its last value.
         {R"({"a": 1, "b": 2, "a": [3], "mode": 0, "mode": 1})", R"({"a": [3], "b": 2, "mode": "cloud")"},
-        // A number keeps its value, though not always the digits that it was written with.
+        // A number keeps what a double holds of it, not the digits it was written with:
+        // 123456789012345678901234567890 comes back as 1.2345678901234568e+29. A whole number that fits in 64
+        // bits keeps its digits.
         {R"({"n": [123456789012345678901234567890, 1E5, -0.0, -0, 1.50, 18446744073709551615, -9223372036854775808, 1e-2036854775808]})",
          R"({"n": [1.2345678901234568e+29, 100000.0, -0.0, 0, 1.5, 18446744073709551615, -9223372036854775808, 0.0])"},
         {R"({"b": [true, false, null]})", R"({"b": [true, false, null])"},

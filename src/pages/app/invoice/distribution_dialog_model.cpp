@@ -66,6 +66,10 @@ void DistributionDialogModel::save_distribution()
     page_.in_background(
         this, [rows] { return database::with_process_prices(rows); },
         [this](const records::Distribution& priced) {
+            if (!records::has_finite_pay(priced)) {
+                set_busy(false);
+                return page_.show_error(t("error_amount_too_large"));
+            }
             close();
             emit saved(priced);
         },

@@ -42,9 +42,10 @@ void InvoiceModel::soft_reboot(const std::function<void()>& then)
 
 void InvoiceModel::load_invoice_for_editing(const records::EditHandOver& edit_data)
 {
-    // Such an amount is read as zero, and saving would make that true.
-    const auto check_amounts = [row = edit_data.row] {
-        if (daybook::has_unreadable_amount(row.id))
+    // An amount stored as no number is read as zero, and items that come to more than the largest number are
+    // shown as zero: a save would make either true.
+    const auto check_amounts = [row = edit_data.row, items = edit_data.items] {
+        if (daybook::has_unreadable_amount(row.id) || !records::has_finite_amounts(items))
             throw platform::Error("An amount of invoice " + row.invoice_num + " is not a number");
     };
     const auto give_up = [this](const ui::Failure& failure) {

@@ -37,7 +37,11 @@ void ItemEditorModel::add_item()
         return;
 
     const ItemEntry entry{*work, chart_.selected(), fixed_quantity_, shade_.current_shade()};
-    items_.set_items(with_item(items_.items(), make_item(entry, page_.preferences().tooth_system), prices_));
+    const auto items = with_item(items_.items(), make_item(entry, page_.preferences().tooth_system), prices_);
+    // The totals would be shown as 0.00, and the invoice could not be stored.
+    if (!records::has_finite_amounts(items))
+        return page_.show_error(t("error_amount_too_large"));
+    items_.set_items(items);
     is_showing_all_ = false;
     clear();
 }
