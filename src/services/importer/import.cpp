@@ -116,13 +116,14 @@ private:
                   {{"sheet", sheet.name}, {"count", QString::number(table.rows.size())}});
     }
 
-    /// The sheet taken before that names the same clinic: SQLite would take its table for this one, or a
-    /// workbook the sheet that the export writes of it.
+    /// The sheet taken before whose table's name differs from this one only in case: SQLite would take its
+    /// table for this one, or a workbook the sheet that the export writes of it. A sheet that names the very
+    /// same table, with a blank for a "_", replaces what the earlier one wrote.
     QString taken_alike(const QString& table) const
     {
         const auto alike = std::ranges::find_if(taken_sheets_, [&](const QString& sheet) {
-            return xlsx::is_same_sheet_name(database::clinic_name_of(database::table_name_of(sheet)),
-                                            database::clinic_name_of(table));
+            const QString taken = database::table_name_of(sheet);
+            return taken != table && xlsx::is_same_sheet_name(taken, table);
         });
         return alike == taken_sheets_.end() ? QString() : *alike;
     }

@@ -197,22 +197,24 @@ TEST_F(Import, TakesOnlyTheFirstOfSheetsThatNameOneClinic)
     openpyxl(R"py(
         prices = [['Work', 'Unit Price'], ['Lost', 1]]
         save({'My Info': [], 'Bright Smile': [['Work', 'Unit Price'], ['Crown', 150]], 'S0': prices,
-              'Bright_Smile': prices, 'S1': [['Work', 'Unit Price'], ['Вінір', 1200]], 'S2': prices})
+              'Bright_Smile': [['Work', 'Unit Price'], ['Cap', 90]], 'S1': [['Work', 'Unit Price'], ['Вінір', 1200]],
+              'S2': prices})
         book = entries()['xl/workbook.xml'].decode()
-        for index, name in enumerate(['BRIGHT SMILE', 'добрий зуб', 'ДОБРИЙ ЗУБ']):
+        for index, name in enumerate(['BRIGHT_SMILE', 'добрий зуб', 'ДОБРИЙ ЗУБ']):
             book = book.replace(f'name="S{index}"', f'name="{name}"')
         patch({'xl/workbook.xml': book})
     )py");
 
     const QString same = "': This name means the same clinic as the sheet '%1', imported above.";
-    EXPECT_THAT(successful_log(), ElementsAre("🗑️ Deleted: 'Добрий Зуб' (Not found in Excel).",
-                                              "✅ Bright Smile: 1 items imported.",
-                                              "❌ Error in sheet 'BRIGHT SMILE" + same.arg("Bright Smile"),
-                                              "❌ Error in sheet 'Bright_Smile" + same.arg("Bright Smile"),
-                                              "✅ добрий зуб: 1 items imported.",
-                                              "❌ Error in sheet 'ДОБРИЙ ЗУБ" + same.arg("добрий зуб")));
+    EXPECT_THAT(successful_log(),
+                ElementsAre("🗑️ Deleted: 'Добрий Зуб' (Not found in Excel).",
+                            "✅ Bright Smile: 1 items imported.",
+                            "❌ Error in sheet 'BRIGHT_SMILE" + same.arg("Bright Smile"),
+                            "✅ Bright_Smile: 1 items imported.", "✅ добрий зуб: 1 items imported.",
+                            "❌ Error in sheet 'ДОБРИЙ ЗУБ" + same.arg("добрий зуб")));
     EXPECT_THAT(table_names(), ElementsAre("Bright_Smile", "My_Info", "Tech_Processes", "добрий_зуб"));
-    EXPECT_THAT(directory_sql("SELECT Work FROM Bright_Smile"), ElementsAre("Crown"));
+    // The very same table, a "_" written for a blank, is another version of the same price list.
+    EXPECT_THAT(directory_sql("SELECT Work FROM Bright_Smile"), ElementsAre("Cap"));
     EXPECT_THAT(directory_sql("SELECT Work FROM добрий_зуб"), ElementsAre("Вінір"));
 }
 
