@@ -98,6 +98,8 @@ private:
             throw platform::Error(t_("import_invalid_name"));
 
         records::Table table = table_from_sheet(sheet);
+        if (const QString earlier = taken_alike(table.name); !earlier.isEmpty())
+            throw platform::Error(t_("import_same_clinic", {{"sheet", earlier}}));
         if (table.name == database::kProcessesTable)
             check_process_columns(table);
         else if (database::is_reserved_name(table.name))
@@ -109,8 +111,21 @@ private:
 
         database::replace_table(db_, table);
         any_taken_ = true;
+        taken_sheets_.append(sheet.name);
         return t_("import_sheet_success",
                   {{"sheet", sheet.name}, {"count", QString::number(table.rows.size())}});
+    }
+
+    /// The sheet taken before whose table's name differs from this one only in case: SQLite would take its
+    /// table for this one, or a workbook the sheet that the export writes of it. A sheet that names the very
+    /// same table, with a blank for a "_", replaces what the earlier one wrote.
+    QString taken_alike(const QString& table) const
+    {
+        const auto alike = std::ranges::find_if(taken_sheets_, [&](const QString& sheet) {
+            const QString taken = database::table_name_of(sheet);
+            return taken != table && xlsx::is_same_sheet_name(taken, table);
+        });
+        return alike == taken_sheets_.end() ? QString() : *alike;
     }
 
     void check_process_columns(const records::Table& table) const
@@ -125,6 +140,7 @@ private:
     i18n::Translator t_;
     QStringList log_messages_;
     QStringList failures_;
+    QStringList taken_sheets_;
     bool any_taken_ = false;
 };
 

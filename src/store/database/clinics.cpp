@@ -64,6 +64,9 @@ QList<PriceEntry> read_prices(Connection& db, const QString& table, const QStrin
     QHash<QString, qsizetype> positions;
     for (const Row& row : db.query("SELECT " + columns_from({kWork, kPrice}, table))) {
         const PriceEntry entry = price_entry(cell_of(row, 0), cell_of(row, 1), currency);
+        // A row of its own for the address or a doctor offers no work.
+        if (entry.work_name.isEmpty())
+            continue;
         if (positions.contains(entry.label)) {
             prices[positions[entry.label]] = entry;
         } else {

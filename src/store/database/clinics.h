@@ -16,7 +16,7 @@ struct PriceEntry {
 
 /// What the invoice page needs of a clinic.
 struct ClinicData {
-    QList<PriceEntry> prices;      ///< In the table's order; no label occurs twice.
+    QList<PriceEntry> prices;      ///< Of the rows with a work, in the table's order; no label occurs twice.
     QStringList doctors;           ///< Sorted.
     QMap<QString, QString> emails; ///< By doctor; empty for one who has none.
     QString address;

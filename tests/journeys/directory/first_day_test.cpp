@@ -16,12 +16,14 @@ TEST_F(FirstDay, WhatANewUserEntersReachesTheInvoicePage)
     paste(cell(0, 0), "Коронка\t1 250,50\r\nВкладка\t900\r\n");
     driver.fill(cell(0, 2), "вул. Зелена, 5");
     driver.fill(cell(0, 3), "Шевченко");
+    driver.click("add_row_btn");
+    driver.fill(cell(2, 3), "Коваль");
     driver.click("btn_save");
 
     EXPECT_EQ(driver.snack(), "✅ All changes saved successfully!");
     EXPECT_EQ(driver.text("clinic_dropdown"), "Дент Плюс");
     EXPECT_THAT(driver.options("service_dropdown"), ElementsAre("Коронка — $ 1 250.50", "Вкладка — $ 900"));
-    EXPECT_THAT(driver.options("doctor_selector"), testing::Contains("Шевченко"));
+    EXPECT_THAT(driver.options("doctor_selector"), ElementsAre("Коваль", "Шевченко"));
 
     driver.click("lbl_laboratory");
     paste(cell(0, 0), "Фрезерування\t120,5");

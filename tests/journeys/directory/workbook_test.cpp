@@ -49,6 +49,25 @@ TEST_F(Workbook, WhatIsExportedAndEditedComesBackIntoTheTabs)
     EXPECT_EQ(reloads, 1);
 }
 
+TEST_F(Workbook, ASheetNamedLikeAnEarlierOneIsReportedAndChangesNothing)
+{
+    support::openpyxl(R"py(
+        save({'My Info': [], 'Smile Clinic': [['Work', 'Unit Price'], ['Crown', 150]],
+              'S0': [['Work', 'Unit Price'], ['Lost', 1]]})
+        patch({'xl/workbook.xml': entries()['xl/workbook.xml'].replace(b'"S0"', b'"SMILE CLINIC"')})
+    )py");
+    open_clinic("Smile Clinic");
+
+    run("btn_import");
+    EXPECT_TRUE(driver.text("results_dialog")
+                    .contains("✅ Smile Clinic: 1 items imported.\n❌ Error in sheet 'SMILE CLINIC': This name "
+                              "means the same clinic as the sheet 'Smile Clinic', imported above."));
+    driver.click("accept_btn");
+    EXPECT_THAT(driver.options("clinic_dropdown"), ElementsAre("⚙️ LAB INFO", "🏢 Smile Clinic"));
+    driver.choose("clinic_dropdown", "🏢 Smile Clinic");
+    EXPECT_THAT(row_texts(0), testing::IsSupersetOf({"Crown", "150"}));
+}
+
 TEST_F(Workbook, AFailedImportLeavesTheOpenTab)
 {
     open_clinic("Smile Clinic");

@@ -124,7 +124,7 @@ TEST_F(Export, RefusesAWorkbookThatItCouldNotReadBack)
          "b'<numFmts count=\"1\"><numFmt numFmtId=\"0\" formatCode=\"yyyy-mm-dd\"/></numFmts>')})",
          "The workbook is damaged: its general number format shows dates"},
     };
-    // The export rewrites or removes these parts whichever sheets it writes.
+    // These parts belong to the whole workbook.
     for (const QString kind : {"sharedStrings", "styles", "calcChain"}) {
         workbooks.emplace_back(
             "patch({links_path: links.replace('worksheet\" Target=\"/xl/worksheets/sheet3.xml', '" + kind
@@ -145,16 +145,33 @@ TEST_F(Export, RefusesAWorkbookThatItCouldNotReadBack)
 
 TEST_F(Export, LeavesASheetThatIsTooLargeToReadAsItIs)
 {
-    // 64 KB of 15.5 million empty cells: more nodes than a document may take.
-    openpyxl(
-        "save({'My Info': [['My Name'], ['old']], 'Notes': [['mine']]})\n"
-        "patch({'xl/worksheets/sheet2.xml': sheet_xml('<row>' + '<c/>' * 15_500_000 + '</row>')}, level=9)");
-    const QString print_notes =
-        "import hashlib; print(hashlib.sha256(entries()['xl/worksheets/sheet2.xml']).digest())";
+    // 64 KB of 15.5 million empty cells: more nodes than a document may take. Its text is shared, as a
+    // spreadsheet program shares every text.
+    openpyxl(R"py(
+        save({'My Info': [['My Name'], ['old']], 'Notes': [['mine']]})
+        add_entry('sharedStrings', f'<sst xmlns="{MAIN}"><si><t>mine</t></si></sst>')
+        cells = '<c t="s"><v>0</v></c>' + '<c/>' * 15_500_000
+        patch({'xl/worksheets/sheet2.xml': sheet_xml(f'<row>{cells}</row>')}, level=9)
+    )py");
+    const QString print_notes = R"py(
+        import hashlib
+        for part in 'worksheets/sheet2', 'sharedStrings':
+            print(hashlib.sha256(entries()[f'xl/{part}.xml']).digest())
+    )py";
     const QStringList notes = openpyxl(print_notes);
 
     EXPECT_TRUE(export_to_excel().success);
     EXPECT_EQ(openpyxl(print_notes), notes);
+    EXPECT_LT(peak_memory().value_or(0), kMemoryBound);
+}
+
+TEST_F(Export, NamesTheSheetThatIsTooLargeToWrite)
+{
+    openpyxl("save({'Notes': [['mine']]})");
+    directory_sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150000) "
+                  "INSERT INTO Bright_Smile (Work) SELECT 'Cap' FROM n");
+
+    EXPECT_EQ(failure(), "Export Error: The sheet 'Bright Smile' is too large");
     EXPECT_LT(peak_memory().value_or(0), kMemoryBound);
 }
 

@@ -191,6 +191,33 @@ TEST_F(Import, RefusesSheetNamesThatCouldNotBeExportedAgain)
     EXPECT_THAT(table_names(), ElementsAre("Fine", "My_Info", "Tech_Processes"));
 }
 
+TEST_F(Import, TakesOnlyTheFirstOfSheetsThatNameOneClinic)
+{
+    // A spreadsheet program would not let names that differ only in case stand side by side.
+    openpyxl(R"py(
+        prices = [['Work', 'Unit Price'], ['Lost', 1]]
+        save({'My Info': [], 'Bright Smile': [['Work', 'Unit Price'], ['Crown', 150]], 'S0': prices,
+              'Bright_Smile': [['Work', 'Unit Price'], ['Cap', 90]], 'S1': [['Work', 'Unit Price'], ['Вінір', 1200]],
+              'S2': prices})
+        book = entries()['xl/workbook.xml'].decode()
+        for index, name in enumerate(['BRIGHT_SMILE', 'добрий зуб', 'ДОБРИЙ ЗУБ']):
+            book = book.replace(f'name="S{index}"', f'name="{name}"')
+        patch({'xl/workbook.xml': book})
+    )py");
+
+    const QString same = "': This name means the same clinic as the sheet '%1', imported above.";
+    EXPECT_THAT(successful_log(),
+                ElementsAre("🗑️ Deleted: 'Добрий Зуб' (Not found in Excel).",
+                            "✅ Bright Smile: 1 items imported.",
+                            "❌ Error in sheet 'BRIGHT_SMILE" + same.arg("Bright Smile"),
+                            "✅ Bright_Smile: 1 items imported.", "✅ добрий зуб: 1 items imported.",
+                            "❌ Error in sheet 'ДОБРИЙ ЗУБ" + same.arg("добрий зуб")));
+    EXPECT_THAT(table_names(), ElementsAre("Bright_Smile", "My_Info", "Tech_Processes", "добрий_зуб"));
+    // The very same table, a "_" written for a blank, is another version of the same price list.
+    EXPECT_THAT(directory_sql("SELECT Work FROM Bright_Smile"), ElementsAre("Cap"));
+    EXPECT_THAT(directory_sql("SELECT Work FROM добрий_зуб"), ElementsAre("Вінір"));
+}
+
 TEST_F(Import, SparesTheProfileAndTheProcessesWhateverTheCaseOfTheirNames)
 {
     // SQLite finds them by these names too, and refuses a new name that differs only in case.

@@ -1,5 +1,8 @@
+#include "importer/xlsx/read_back.h"
 #include "importer/xlsx/reader.h"
 #include "importer/xlsx/writer.h"
+#include "platform/error.h"
+#include "platform/files.h"
 #include "support/lab.h"
 #include "support/workbook_peer.h"
 
@@ -19,7 +22,6 @@ protected:
         importer::xlsx::write_sheets(path_, {{table, formatting}});
     }
 
-private:
     support::Lab lab_;
     QString path_ = config::paths().EXCEL_FILE_PATH;
 };
@@ -127,6 +129,32 @@ TEST_F(Xlsx, ReplacesASheetWithoutATraceAndLeavesTheOthersAlone)
     )py"),
                 ElementsAre("{'Smile': [['Work'], ['Crown']], 'Notes': [['Work', 'mine', '=2*3']]}",
                             "kept True False", "[]"));
+}
+
+TEST_F(Xlsx, ReadsBackWhatWasWrittenAndTheBytesOfEveryOtherSheet)
+{
+    openpyxl("save({'Smile': [['Work'], ['old']], 'Notes': [['mine']]})");
+    const QList<importer::xlsx::Sheet> sheets{{Table{"Smile", {"Work"}, {{"Crown"}}}, std::nullopt}};
+    const importer::xlsx::ReadBack read_back(importer::xlsx::Package(importer::xlsx::unzip_file(path_)),
+                                             sheets);
+    importer::xlsx::write_sheets(path_, sheets);
+    const QByteArray written = platform::read_file(path_);
+
+    // The part that holds the text is changed: the cell of the written sheet, or only the bytes of the other.
+    const auto changed = [&](const QString& text, const QString& change) {
+        platform::write_file(path_, written);
+        openpyxl(QString("patch({name: part.replace(b'%1', b'%2') for name, part in entries().items() "
+                         "if b'%1' in part})")
+                     .arg(text, change));
+        return platform::read_file(path_);
+    };
+    EXPECT_NO_THROW(read_back.check(written));
+    for (const QByteArray& workbook :
+         {changed("Crown", "Cap"), changed("<sheetData>", "<!-- --><sheetData>")}) {
+        EXPECT_THAT([&] { read_back.check(workbook); },
+                    testing::ThrowsMessage<platform::Error>(
+                        testing::StrEq("The workbook would not read back as it was written")));
+    }
 }
 
 TEST_F(Xlsx, GivesANewSheetNoLinksLeftOverFromAnother)

@@ -88,7 +88,8 @@ void Package::check_sheet_parts() const
             ++links_to[link.target];
     }
 
-    // The export rewrites or removes these whichever sheets it writes.
+    // These belong to the whole workbook: the texts are shared by its sheets, and the export rewrites the
+    // styles and removes the order of calculation whichever sheets it writes.
     Paths taken{path_of("sharedStrings"), path_of("styles"), path_of("calcChain")};
     for (const SheetEntry& sheet : sheets()) {
         const QString& part = sheet.link.target;

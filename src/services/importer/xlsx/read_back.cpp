@@ -38,6 +38,8 @@ std::vector<SheetRow> rows_of(const records::Table& table)
 
 ReadBack::ReadBack(const Package& package, const QList<Sheet>& sheets)
 {
+    // Without the texts and the styles that every sheet shares, no written sheet could be read back.
+    const WorkbookReader shared_parts(package);
     for (const SheetEntry& entry : package.sheets())
         tabs_.append({entry.name, digest_of(package.content(entry.link.target)), std::nullopt});
     for (const Sheet& sheet : sheets) {

@@ -11,7 +11,8 @@ namespace importer::xlsx {
 /// was given, and every other sheet keeps its part byte for byte.
 class ReadBack {
 public:
-    /// `package` is the workbook before the sheets are written into it.
+    /// `package` is the workbook before the sheets are written into it. Throws `platform::Error` when what
+    /// its sheets share cannot be read.
     ReadBack(const Package& package, const QList<Sheet>& sheets);
 
     /// Throws `platform::Error` unless the packed workbook holds so, each sheet in a part of its own. What

@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -136,41 +135,6 @@ void ask_for_recalculation(Package& package)
     }
 }
 
-QSet<unsigned> shared_strings_in_use(const Package& package)
-{
-    QSet<unsigned> used;
-    for (const SheetEntry& entry : package.sheets()) {
-        const pugi::xml_document sheet = package.read(entry.link.target);
-        for (const pugi::xml_node row : xml::child(sheet.document_element(), "sheetData")) {
-            for (const pugi::xml_node cell : row) {
-                if (std::string_view(cell.attribute("t").value()) == "s")
-                    used.insert(xml::child(cell, "v").text().as_uint());
-            }
-        }
-    }
-    return used;
-}
-
-/// The texts of a replaced sheet, a password perhaps, must not linger in the file. They are emptied rather
-/// than removed, because the other sheets refer to their own texts by position.
-void clear_unused_strings(Package& package)
-{
-    const QString path = package.path_of("sharedStrings");
-    if (path.isEmpty())
-        return;
-
-    const QSet<unsigned> used = shared_strings_in_use(package);
-    const pugi::xml_document strings = package.read(path);
-    unsigned position = 0;
-    for (pugi::xml_node item : xml::children(strings.document_element(), "si")) {
-        if (!used.contains(position++)) {
-            item.remove_children();
-            xml::append(item, "t");
-        }
-    }
-    package.write(path, strings);
-}
-
 } // namespace
 
 bool is_valid_sheet_name(const QString& name)
@@ -204,11 +168,15 @@ void write_sheets(const QString& path, const QList<Sheet>& sheets)
         const QString xml_namespace =
             xml::namespace_of(package.read(package.workbook_path()).document_element());
         Styles styles(package, xml_namespace);
-        for (const Sheet& sheet : sheets)
-            put_sheet(package, sheet.table.name, worksheet_of(sheet, xml_namespace, styles));
+        for (const Sheet& sheet : sheets) {
+            try {
+                put_sheet(package, sheet.table.name, worksheet_of(sheet, xml_namespace, styles));
+            } catch (const TooLarge&) {
+                throw TooLarge("The sheet '" + sheet.table.name + "' is too large");
+            }
+        }
         styles.save();
         ask_for_recalculation(package);
-        clear_unused_strings(package);
         return std::pair(package.pack(), std::move(expected));
     }();
     read_back.check(workbook);

@@ -34,8 +34,9 @@ bool is_same_sheet_name(const QString& left, const QString& right);
 records::Cell written_form(const records::Cell& value);
 
 /// Puts each sheet in the place of the workbook's sheet of that name, or else after the last one; the other
-/// sheets stay as they are. A workbook that does not exist starts with an empty "Sheet1". The names must be
-/// valid and distinct. A workbook in which a sheet has no part of its own is taken as damaged, and what was
+/// sheets stay as they are, unread, and so do the texts that they share, those that only a replaced sheet
+/// used included. A workbook that does not exist starts with an empty "Sheet1". The names must be valid and
+/// distinct. A workbook in which a sheet has no part of its own is taken as damaged, and what was
 /// written is read back before it replaces the file. Throws `platform::Error`, leaving the file as it was.
 void write_sheets(const QString& path, const QList<Sheet>& sheets);
 
