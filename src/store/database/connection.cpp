@@ -106,16 +106,15 @@ std::unique_lock<std::mutex> lock_database(const QString& db_path)
     return std::unique_lock(lock);
 }
 
-void use_write_ahead_log(Connection& db)
+void use_write_ahead_log(Connection& db) noexcept
 {
     if (sqlite3_db_readonly(db.native().getHandle(), "main") != 1)
-        db.run("PRAGMA journal_mode = WAL");
+        db.native().tryExec("PRAGMA journal_mode = WAL");
 }
 
 void configure_for_block(Connection& db)
 {
     db.run("PRAGMA foreign_keys = ON");
-    use_write_ahead_log(db);
     db.run("PRAGMA synchronous = NORMAL");
     db.run("PRAGMA busy_timeout = 20000");
 }

@@ -146,6 +146,14 @@ void damage_profile(const QString& path)
     support::zero_a_page_of(path, "My_Info");
 }
 
+/// SQLite would rewrite its header when it switched it to the log.
+void damage_profile_in_rollback_mode(const QString& path)
+{
+    database::save_preferences({});
+    support::run_sql(path, "PRAGMA journal_mode = DELETE");
+    support::zero_a_page_of(path, "My_Info");
+}
+
 void forbid_reading(const QString& path)
 {
     database::save_preferences({});
@@ -159,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UnreadableDirectory{"not a database", write_junk, "file is not a database"},
                     UnreadableDirectory{"a folder", make_folder, "unable to open database file"},
                     UnreadableDirectory{"damaged", damage_profile, "database disk image is malformed"},
+                    UnreadableDirectory{"damaged, in rollback mode", damage_profile_in_rollback_mode,
+                                        "database disk image is malformed"},
                     UnreadableDirectory{"unreadable", forbid_reading, "unable to open database file"}));
 
 /// A database that may only be read, in the journal mode that SQLite is to find it in.
