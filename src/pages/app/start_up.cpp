@@ -71,6 +71,12 @@ void StartUp::back_up()
     const auto backup = std::make_shared<strongbox::DailyBackup>();
     in_background([backup] { *backup = strongbox::manage_backups(); },
                   [this, backup] {
+                      // Of a damaged database, what counts is that it is damaged.
+                      for (const auto& [file, cause] : backup->missed) {
+                          if (!backup->damaged.contains(file))
+                              report(page_.t("backup_not_made",
+                                             {{"file", file}, {"error", cause}, {"folder", backup->folder}}));
+                      }
                       for (const QString& file : backup->damaged)
                           report(page_.t("damaged_database", {{"file", file}, {"folder", backup->folder}}));
                       pause();

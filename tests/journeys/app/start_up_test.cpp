@@ -2,6 +2,7 @@
 #include "platform/files.h"
 #include "program/program.h"
 #include "strongbox/backups.h"
+#include "support/full_disk.h"
 #include "support/held_open.h"
 #include "support/seed.h"
 #include "support/sql.h"
@@ -9,7 +10,10 @@
 #include <QDir>
 #include <QQuickWindow>
 
+#include <cstring>
 #include <list>
+
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +77,63 @@ TEST_F(StartUp, ADamagedHistoryKeepsItsOlderBackupsAndSaysSo)
     EXPECT_EQ(driver.options("dd_history").size(), 2);
     EXPECT_EQ(driver.options("dd_clinics").size(), 1);
 }
+
+/// What keeps the start-up from making the day's copies while it lives, and the cause that the system gives.
+struct Obstacle {
+    const char* what;
+    std::function<std::shared_ptr<void>()> make;
+    int cause;
+    QStringList not_copied;
+};
+
+void PrintTo(const Obstacle& obstacle, std::ostream* out)
+{
+    *out << obstacle.what;
+}
+
+class ABackupThatCannotBeMade : public StartUp, public testing::WithParamInterface<Obstacle> {};
+
+TEST_P(ABackupThatCannotBeMade, IsSaidAndKeepsTheOlderOnes)
+{
+    database::save_preferences({});
+    support::seed_invoice();
+    support::history_sql("CREATE TABLE ballast AS SELECT randomblob(300000)");
+    strongbox::manage_backups();
+    lab.set_now(config::now().addDays(31));
+    {
+        const std::shared_ptr<void> obstacle = GetParam().make();
+        if (!obstacle)
+            GTEST_SKIP() << "This system cannot keep a folder from being written";
+        start();
+    }
+
+    const QString folder = QDir::toNativeSeparators(config::paths().BACKUP_DIR);
+    QStringList said;
+    for (const QString& file : GetParam().not_copied) {
+        const QString draft = QDir(folder).filePath("Backup_" + QFileInfo(file).baseName() + ".part");
+        said << "Today's backup of " + file + " was not made: " + draft + ": "
+                    + std::strerror(GetParam().cause) + ". Its older backups in " + folder + " are kept.";
+    }
+    EXPECT_EQ(driver.snack(), said.join('\n'));
+    // Only the directory's, where it could be copied, makes way for today's.
+    driver.click("lbl_backup");
+    EXPECT_EQ(driver.options("dd_history").size(), 1);
+    EXPECT_EQ(driver.options("dd_clinics").size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, ABackupThatCannotBeMade,
+                         testing::Values(Obstacle{"a full disk",
+                                                  [] { return std::make_shared<support::FullDisk>(100'000); },
+                                                  EFBIG,
+                                                  {"Invoices_history.db"}},
+                                         Obstacle{"a folder that cannot be written",
+                                                  []() -> std::shared_ptr<void> {
+                                                      auto held = std::make_shared<support::HeldOpen>(
+                                                          config::paths().BACKUP_DIR);
+                                                      return held->holds() ? held : nullptr;
+                                                  },
+                                                  geteuid() == 0 ? EPERM : EACCES,
+                                                  {"Invoices_history.db", "Dental_inv.db"}}));
 
 TEST_F(StartUp, MakesTheDaysBackups)
 {

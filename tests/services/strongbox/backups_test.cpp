@@ -73,7 +73,7 @@ protected:
     Outcome back_up()
     {
         testing::internal::CaptureStdout();
-        const Outcome outcome = strongbox::manage_backups().copies;
+        const Outcome outcome = strongbox::manage_backups().copies();
         printed =
             QString::fromStdString(testing::internal::GetCapturedStdout()).split('\n', Qt::SkipEmptyParts);
         return outcome;
@@ -124,7 +124,7 @@ TEST_F(Backups, WaitsForAWriteInProgress)
     std::future<Outcome> run;
     database::get_safe_db_connection(history, [&run](database::Connection& db) {
         db.run("INSERT INTO notes VALUES ('in progress')");
-        run = std::async(std::launch::async, [] { return strongbox::manage_backups().copies; });
+        run = std::async(std::launch::async, [] { return strongbox::manage_backups().copies(); });
         run.wait_for(std::chrono::milliseconds(200));
     });
 
@@ -197,7 +197,8 @@ TEST_F(Backups, AFolderThatCannotBeMadeIsReported)
     QDir().rmdir(folder.path());
     platform::write_file(folder.path(), "a file in its place");
 
-    EXPECT_EQ(back_up(), (Outcome{false, "Cannot create the folder " + folder.path()}));
+    const QString cause = "Cannot create the folder " + folder.path();
+    EXPECT_EQ(back_up(), (Outcome{false, "Invoices_history.db: " + cause + "\nDental_inv.db: " + cause}));
     EXPECT_THAT(printed, testing::SizeIs(1));
     EXPECT_THROW(strongbox::get_available_backups(Database::History), platform::Error);
 }
