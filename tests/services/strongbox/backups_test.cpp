@@ -8,6 +8,9 @@
 
 #include <QDir>
 
+#include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
+
 #include <future>
 
 namespace {
@@ -179,6 +182,27 @@ TEST_F(Backups, ADamagedDatabaseIsNotTakenForABackup)
 
     EXPECT_FALSE(back_up().success);
     EXPECT_THAT(folder_content(), IsEmpty());
+}
+
+TEST_F(Backups, ADatabaseThatCannotBeCheckedKeepsItsOldBackups)
+{
+    {
+        // As another program may leave it: checking the index takes that program's own order.
+        database::Connection db(history);
+        sqlite3_create_collation(db.native().getHandle(), "other_program", SQLITE_UTF8, nullptr,
+                                 [](void*, int, const void*, int, const void*) { return 0; });
+        db.run("CREATE INDEX by_note ON notes (note COLLATE other_program)");
+    }
+    plant("Backup_Invoices_history_old.db", config::now().addYears(-1));
+    plant("Backup_Dental_inv_old.db", config::now().addYears(-1));
+
+    EXPECT_TRUE(back_up().success);
+
+    EXPECT_THAT(
+        printed,
+        testing::Contains("Error checking Invoices_history.db: no such collation sequence: other_program"));
+    EXPECT_THAT(folder_content(),
+                ElementsAre(kDirectoryBackup, kHistoryBackup, "Backup_Invoices_history_old.db"));
 }
 
 TEST_F(Backups, AKilledCopyIsNeitherOfferedNorInTheWay)
