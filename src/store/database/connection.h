@@ -82,11 +82,13 @@ private:
             }
         } catch (...) {
             undo_scope(undo);
-            throw;
+            pass_on_failure();
         }
     }
 
     void begin(Access access);
+    /// Passes on the exception being handled, as one that names the file when a file cannot be written.
+    [[noreturn]] void pass_on_failure() const;
     void keep_scope(const char* sql);
     void undo_scope(const char* sql) noexcept;
 

@@ -266,10 +266,37 @@ TEST_P(StartedReadOnly, ReadsAndBacksUpEverythingAndOnlyASaveFails)
     }
     driver.click("lbl_history");
     EXPECT_THAT(driver.texts("row[0]"), testing::Contains("John Doe"));
+    const QString directory = QDir::toNativeSeparators(config::paths().DB_PATH);
     EXPECT_THAT([] { database::save_preferences({}); },
-                testing::ThrowsMessage<std::exception>(testing::HasSubstr("readonly database")));
+                testing::ThrowsMessage<std::exception>(("Cannot write the file " + directory).toStdString()));
+
+    // Nothing is left that would keep the databases from being written once they may be.
+    held.clear();
+    for (const QString& path : contents.keys())
+        EXPECT_FALSE(QFile::exists(path + "-wal")) << path.toStdString();
+    database::save_preferences({});
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, StartedReadOnly, testing::Values("WAL", "DELETE"));
+
+TEST_F(StartUp, AFileBesideADatabaseThatCannotBeWrittenIsNamed)
+{
+    support::seed_invoice();
+    database::save_preferences({});
+    // As an earlier run on databases that could only be read leaves them, which may be written now.
+    std::list<support::HeldOpen> held;
+    for (const QString& path : {config::paths().DB_PATH, config::paths().DB_HISTORY_PATH})
+        held.emplace_back(path + "-shm");
+    if (!held.front().holds())
+        GTEST_SKIP() << "This system cannot keep a file from being written";
+    start();
+
+    const auto cannot_write = [](const QString& path) {
+        return "Cannot write the file " + QDir::toNativeSeparators(path + "-shm");
+    };
+    EXPECT_EQ(driver.snack(), page.t("system_error") + ": " + cannot_write(config::paths().DB_HISTORY_PATH));
+    EXPECT_THAT([] { database::save_preferences({}); },
+                testing::ThrowsMessage<std::exception>(cannot_write(config::paths().DB_PATH).toStdString()));
+}
 
 } // namespace
