@@ -3,12 +3,14 @@
 #include "app/invoice/invoice_model.h"
 #include "app/router.h"
 #include "config/config.h"
+#include "database/files.h"
 #include "database/profile.h"
 #include "daybook/history.h"
 #include "herald/herald.h"
 #include "platform/console.h"
 #include "strongbox/backups.h"
 
+#include <QFileInfo>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -50,6 +52,13 @@ void StartUp::show_loader()
     language_code_ = reading.profile.language_code;
     if (!reading.failure.isEmpty())
         report_failure(reading.failure);
+    // A database that may only be read is read all the same; but one that may be written and still cannot be
+    // would fail every save.
+    for (const QString& path : {config::paths().DB_PATH, config::paths().DB_HISTORY_PATH}) {
+        if (const QString cause = database::what_blocks_writing(path);
+            !cause.isEmpty() && QFileInfo(path).isWritable())
+            report_failure(cause);
+    }
 
     auto loader = std::make_unique<LoaderModel>(page_);
     loader_ = loader.get();

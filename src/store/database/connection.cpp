@@ -1,8 +1,8 @@
 #include "database/connection.h"
 
+#include "database/files.h"
 #include "platform/error.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -120,12 +120,11 @@ void Connection::pass_on_failure() const
         // SQLite says "readonly database" also when it is a file beside the database that cannot be written.
         if ((error.getErrorCode() & 0xff) != SQLITE_READONLY)
             throw;
-        const QString db_path = QString::fromUtf8(sqlite3_db_filename(database_->getHandle(), "main"));
-        for (const QString& file : {db_path, db_path + "-wal", db_path + "-shm"}) {
-            if (QFileInfo::exists(file) && !QFileInfo(file).isWritable())
-                throw platform::Error("Cannot write the file " + QDir::toNativeSeparators(file));
-        }
-        throw;
+        const QString cause =
+            what_blocks_writing(QString::fromUtf8(sqlite3_db_filename(database_->getHandle(), "main")));
+        if (cause.isEmpty())
+            throw;
+        throw platform::Error(cause);
     }
 }
 

@@ -294,7 +294,9 @@ TEST_F(StartUp, AFileBesideADatabaseThatCannotBeWrittenIsNamed)
     const auto cannot_write = [](const QString& path) {
         return "Cannot write the file " + QDir::toNativeSeparators(path + "-shm");
     };
-    EXPECT_EQ(driver.snack(), page.t("system_error") + ": " + cannot_write(config::paths().DB_HISTORY_PATH));
+    EXPECT_EQ(driver.snack(), page.t("system_error") + ": " + cannot_write(config::paths().DB_PATH) + '\n'
+                                  + page.t("system_error") + ": "
+                                  + cannot_write(config::paths().DB_HISTORY_PATH));
     EXPECT_THAT([] { database::save_preferences({}); },
                 testing::ThrowsMessage<std::exception>(cannot_write(config::paths().DB_PATH).toStdString()));
 }
