@@ -20,7 +20,7 @@ void bench::run()
     };
     const auto backup = [] {
         const strongbox::DailyBackup done = strongbox::manage_backups();
-        require(done.copies.success && done.damaged.isEmpty(), "both backups are made");
+        require(done.copies().success && done.damaged.isEmpty(), "both backups are made");
     };
     const auto bare_check = [] {
         for (const QString& path : {config::paths().DB_HISTORY_PATH, config::paths().DB_PATH})

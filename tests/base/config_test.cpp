@@ -7,12 +7,33 @@
 
 #include <QDir>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+
+#include <dlfcn.h>
 
 namespace {
 
 using testing::ElementsAre;
+
+/// While set, the system cannot bring what it holds of a file to the disk, as with a failing drive.
+std::atomic<bool> syncs_fail = false;
+
+} // namespace
+
+/// Takes the place of the system's own, in this program and the libraries that it loads.
+extern "C" int fsync(int handle)
+{
+    if (syncs_fail) {
+        errno = EIO;
+        return -1;
+    }
+    static const auto system_fsync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return system_fsync(handle);
+}
+
+namespace {
 
 TEST(Config, RestoresMissingAndOutdatedToothPicturesButKeepsNewerOnes)
 {
@@ -111,6 +132,19 @@ TEST(Files, AFailedWriteGivesTheSystemsCause)
             EXPECT_EQ(platform::error_text(error), path + ": " + std::strerror(EFBIG)) << size;
         }
     }
+}
+
+TEST(Files, AFailedSyncIsAFailedWrite)
+{
+    const support::Lab lab;
+    const QString path = lab.path("file");
+    platform::write_file(path, "old");
+    syncs_fail = true;
+    EXPECT_THAT([&path] { platform::write_file(path, "new"); },
+                testing::ThrowsMessage<platform::Error>((path + ": " + std::strerror(EIO)).toStdString()));
+    syncs_fail = false;
+    EXPECT_EQ(platform::read_file(path), "old");
+    EXPECT_THAT(QFileInfo(path).dir().entryList(QDir::Files), ElementsAre("file"));
 }
 
 TEST(Files, OnlyAFileThatIsRefusedCountsAsHeldOpen)

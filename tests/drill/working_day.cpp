@@ -93,7 +93,7 @@ QList<Step> prepare_working_days(support::Lab& lab)
     for (int day = 1; day <= kDays; ++day) {
         const auto back_up = [&lab, day] {
             lab.set_now(QDate(2026, 4, day).startOfDay());
-            return strongbox::manage_backups().copies.success;
+            return strongbox::manage_backups().copies().success;
         };
         steps << step("backup", back_up)
               << step("save", [] { return database::save_to_history(long_invoice(300)).has_value(); })

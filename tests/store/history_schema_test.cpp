@@ -1,6 +1,7 @@
 #include "config/config.h"
 #include "database/connection.h"
 #include "daybook/history.h"
+#include "platform/files.h"
 #include "support/lab.h"
 #include "support/sql.h"
 
@@ -164,8 +165,10 @@ TEST(HistorySchema, StaysAsItWasWhenTheUpgradeFails)
         make_old_history();
         spoil();
         const QStringList before = history_sql("SELECT sql FROM sqlite_master");
+        const QByteArray bytes = platform::read_file(config::paths().DB_HISTORY_PATH);
 
         EXPECT_ANY_THROW(daybook::init_daybook());
+        EXPECT_TRUE(platform::read_file(config::paths().DB_HISTORY_PATH) == bytes);
         EXPECT_EQ(history_sql("SELECT sql FROM sqlite_master"), before);
         EXPECT_EQ(history_sql("SELECT id, tech_name FROM technician_jobs"),
                   QStringList({"4|Anna", "9|Orphan"}));

@@ -1,6 +1,6 @@
 #include "support/held_open.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -26,6 +26,12 @@ bool set_immutable(const QString& path, bool immutable)
     return done;
 }
 
+/// What a folder needs besides, for its files to be read.
+QFile::Permissions searchable(const QString& path)
+{
+    return QFileInfo(path).isDir() ? QFile::ExeOwner : QFile::Permissions();
+}
+
 } // namespace
 
 HeldOpen::HeldOpen(QString path)
@@ -34,8 +40,9 @@ HeldOpen::HeldOpen(QString path)
     QFile file(path_);
     if (!file.exists() && file.open(QIODevice::WriteOnly))
         file.close();
-    holds_ = (geteuid() == 0 ? set_immutable(path_, true) : file.setPermissions(QFile::ReadOwner))
-             && !QFile(path_).open(QIODevice::ReadWrite);
+    holds_ = (geteuid() == 0 ? set_immutable(path_, true)
+                             : file.setPermissions(QFile::ReadOwner | searchable(path_)))
+             && !QFileInfo(path_).isWritable();
 }
 
 HeldOpen::~HeldOpen()
@@ -43,7 +50,7 @@ HeldOpen::~HeldOpen()
     if (geteuid() == 0)
         set_immutable(path_, false);
     else
-        QFile(path_).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        QFile(path_).setPermissions(QFile::ReadOwner | QFile::WriteOwner | searchable(path_));
 }
 
 } // namespace support

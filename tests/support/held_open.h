@@ -5,7 +5,7 @@
 namespace support {
 
 /// While it lives, the file (made when missing) cannot be replaced, as when a viewer holds it open on
-/// Windows: here writing it is refused, to root as well.
+/// Windows: here writing it is refused, to root as well. A folder so held takes no new files.
 class HeldOpen {
 public:
     explicit HeldOpen(QString path);

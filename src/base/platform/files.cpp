@@ -103,7 +103,8 @@ void write_file_in_pieces(const QString& path, const std::function<QByteArray()>
 FileWriter::FileWriter(const QString& path, std::optional<QFile::Permissions> permissions)
     : file_(std::make_unique<QSaveFile>(path))
 {
-    if (!file_->open(QIODevice::WriteOnly))
+    // Unbuffered, so that each write reaches the system at once and its failure is told by that write.
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         fail(path, describe_failure(*file_));
     if (permissions && !file_->setPermissions(*permissions))
         throw Error(describe_failure(*file_));
@@ -120,11 +121,6 @@ void FileWriter::write(const QByteArray& piece)
         if (written <= 0)
             throw Error(describe_failure(*file_));
         done += written;
-    }
-    // Flushed here because commit() overlooks a failure of its own last flush.
-    for (qint64 left = file_->bytesToWrite(); !file_->flush(); left = file_->bytesToWrite()) {
-        if (file_->bytesToWrite() == left)
-            throw Error(describe_failure(*file_));
     }
 }
 

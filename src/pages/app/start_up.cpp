@@ -3,12 +3,14 @@
 #include "app/invoice/invoice_model.h"
 #include "app/router.h"
 #include "config/config.h"
+#include "database/files.h"
 #include "database/profile.h"
 #include "daybook/history.h"
 #include "herald/herald.h"
 #include "platform/console.h"
 #include "strongbox/backups.h"
 
+#include <QFileInfo>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -50,6 +52,13 @@ void StartUp::show_loader()
     language_code_ = reading.profile.language_code;
     if (!reading.failure.isEmpty())
         report_failure(reading.failure);
+    // A database that may only be read is read all the same; but one that may be written and still cannot be
+    // would fail every save.
+    for (const QString& path : {config::paths().DB_PATH, config::paths().DB_HISTORY_PATH}) {
+        if (const QString cause = database::what_blocks_writing(path);
+            !cause.isEmpty() && QFileInfo(path).isWritable())
+            report_failure(cause);
+    }
 
     auto loader = std::make_unique<LoaderModel>(page_);
     loader_ = loader.get();
@@ -71,6 +80,12 @@ void StartUp::back_up()
     const auto backup = std::make_shared<strongbox::DailyBackup>();
     in_background([backup] { *backup = strongbox::manage_backups(); },
                   [this, backup] {
+                      // Of a damaged database, what counts is that it is damaged.
+                      for (const auto& [file, cause] : backup->missed) {
+                          if (!backup->damaged.contains(file))
+                              report(page_.t("backup_not_made",
+                                             {{"file", file}, {"error", cause}, {"folder", backup->folder}}));
+                      }
                       for (const QString& file : backup->damaged)
                           report(page_.t("damaged_database", {{"file", file}, {"folder", backup->folder}}));
                       pause();

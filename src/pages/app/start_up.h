@@ -29,8 +29,12 @@ private:
     /// Goes on with `next` also when `work` fails: a damaged history must not bar the way to the backups.
     void in_background(std::function<void()> work, std::function<void()> next);
 
-    /// For the invoice page to show, below what came before.
-    void report(const QString& message) { messages_ << message; }
+    /// For the invoice page to show, below what came before, unless it has been said already.
+    void report(const QString& message)
+    {
+        if (!messages_.contains(message))
+            messages_ << message;
+    }
     void report_failure(const QString& text) { report(page_.t("system_error") + ": " + text); }
 
     ui::Page& page_;

@@ -50,7 +50,7 @@ Storage use_cloud_folder(const QString& folder)
             throw platform::Error("Cannot find the folder " + QDir::toNativeSeparators(folder));
 
         strongbox::set_backup_path(folder, BackupMode::Cloud);
-        if (const records::Outcome copies = strongbox::manage_backups().copies; !copies.success)
+        if (const records::Outcome copies = strongbox::manage_backups().copies(); !copies.success)
             throw platform::Error(copies.message);
     });
 }

@@ -29,6 +29,11 @@ QString backup_prefix(Database database)
     return "Backup_" + QFileInfo(path_of(database)).baseName();
 }
 
+QString file_name(Database database)
+{
+    return QFileInfo(path_of(database)).fileName();
+}
+
 QFileInfoList backup_files(const QDir& folder, Database database)
 {
     if (!folder.isReadable())
@@ -133,20 +138,20 @@ Copies back_up_into(const QDir& folder)
     QList<Database> safe_to_rotate;
     Copies copies;
     for (const Database database : {Database::History, Database::Directory}) {
-        const QString file_name = QFileInfo(path_of(database)).fileName();
         // The check mostly keeps the processor busy and the copy the disk, so they go side by side. A damaged
         // database is copied all the same: the copy may still hold what the older ones lack.
         auto check = std::async(std::launch::async, is_undamaged, path_of(database));
         try {
             make_daily_copy(folder, database, today);
         } catch (const std::exception& error) {
-            copies.errors[database] = file_name + ": " + platform::error_text(error);
-            platform::print_line("Error creating backup for " + copies.errors[database]);
+            copies.errors[database] = platform::error_text(error);
+            platform::print_line("Error creating backup for " + file_name(database) + ": "
+                                 + copies.errors[database]);
         }
         const std::optional<bool> undamaged = check.get();
         if (undamaged == false) {
-            copies.damaged << file_name;
-            platform::print_line(file_name + " is damaged: its old backups are kept");
+            copies.damaged << file_name(database);
+            platform::print_line(file_name(database) + " is damaged: its old backups are kept");
         } else if (undamaged && !copies.errors.contains(database)) {
             safe_to_rotate << database;
         }
@@ -173,24 +178,38 @@ void replace_with_backup(const QFileInfo& backup, Database database)
 
 } // namespace
 
+records::Outcome DailyBackup::copies() const
+{
+    QStringList lines;
+    for (const MissedCopy& copy : missed)
+        lines << copy.file + ": " + copy.cause;
+    return {lines.isEmpty(), lines.join('\n')};
+}
+
 DailyBackup manage_backups()
 {
+    // The only folder whose making can fail: a chosen one is used only while it is there.
+    DailyBackup backup{.folder = QDir::toNativeSeparators(config::paths().BACKUP_DIR)};
+    Copies copies;
     try {
         const QDir folder(get_backup_path());
-        const Copies copies = back_up_into(folder);
-        return {.copies = {copies.errors.isEmpty(), copies.errors.values().join('\n')},
-                .damaged = copies.damaged,
-                .folder = QDir::toNativeSeparators(folder.path())};
+        backup.folder = QDir::toNativeSeparators(folder.path());
+        copies = back_up_into(folder);
     } catch (const std::exception& error) {
         platform::print_line("Error creating backup directory: " + platform::error_text(error));
-        return {.copies = {false, platform::error_text(error)}};
+        for (const Database database : {Database::History, Database::Directory})
+            copies.errors[database] = platform::error_text(error);
     }
+    for (const auto& [database, cause] : copies.errors.asKeyValueRange())
+        backup.missed.append({.file = file_name(database), .cause = cause});
+    backup.damaged = copies.damaged;
+    return backup;
 }
 
 void back_up_before_changing(Database database)
 {
     if (const Copies copies = back_up_into(get_backup_path()); copies.errors.contains(database))
-        throw platform::Error(copies.errors[database]);
+        throw platform::Error(file_name(database) + ": " + copies.errors[database]);
 }
 
 QList<BackupEntry> get_available_backups(Database database)

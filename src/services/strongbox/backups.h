@@ -17,12 +17,20 @@ struct BackupEntry {
     bool operator==(const BackupEntry&) const = default;
 };
 
+/// A database that has no copy of today.
+struct MissedCopy {
+    QString file; ///< "Dental_inv.db"
+    QString cause;
+};
+
 /// What the daily backup has done, and found.
 struct DailyBackup {
-    /// Fails, with the error's text, when there is no folder or a copy was not made.
-    records::Outcome copies;
-    QStringList damaged; ///< The file names of the databases in which SQLite finds damage.
-    QString folder;      ///< As the system writes a path.
+    QList<MissedCopy> missed; ///< Both databases when there is no folder.
+    QStringList damaged;      ///< The file names of the databases in which SQLite finds damage.
+    QString folder;           ///< As the system writes a path.
+
+    /// Fails, with each missed copy's file and cause on a line of its own, unless both copies are there.
+    records::Outcome copies() const;
 };
 
 /// Makes today's copies that the backup folder lacks, and removes those older than 30 days, but none of a

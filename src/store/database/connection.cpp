@@ -1,6 +1,10 @@
 #include "database/connection.h"
 
+#include "database/files.h"
 #include "platform/error.h"
+
+#include <QFileInfo>
+#include <QUrl>
 
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
@@ -26,12 +30,33 @@ void casefold(sqlite3_context* context, int /*count*/, sqlite3_value** arguments
     sqlite3_result_text(context, folded.constData(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
 }
 
+/// SQLite makes the log's two files beside a database that it may only read, with the database's own
+/// permissions, and they outlive that state: once the database may be written again, they still may not, and
+/// every write fails. Such a database is opened as one that nobody changes, which needs no files beside it;
+/// but not while a log or journal beside it holds a part of what is to be read.
+std::unique_ptr<SQLite::Database> open(const QString& db_path, std::chrono::seconds timeout)
+{
+    const auto timeout_ms = static_cast<int>(std::chrono::milliseconds(timeout).count());
+    auto db = std::make_unique<SQLite::Database>(
+        db_path.toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, timeout_ms);
+    const auto holds_content = [&db_path](const char* suffix) {
+        return QFileInfo(db_path + suffix).size() > 0;
+    };
+    if (sqlite3_db_readonly(db->getHandle(), "main") != 1 || holds_content("-wal")
+        || holds_content("-journal"))
+        return db;
+
+    QUrl uri = QUrl::fromLocalFile(QFileInfo(db_path).absoluteFilePath());
+    uri.setQuery("immutable=1");
+    return std::make_unique<SQLite::Database>(uri.toEncoded().toStdString(),
+                                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                              timeout_ms);
+}
+
 } // namespace
 
 Connection::Connection(const QString& db_path, std::chrono::seconds timeout)
-    : database_(std::make_unique<SQLite::Database>(
-        db_path.toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-        static_cast<int>(std::chrono::milliseconds(timeout).count())))
+    : database_(open(db_path, timeout))
 {
     // Otherwise a double-quoted name that matches no column is taken for a text, and stored as data.
     for (const int misfeature : {SQLITE_DBCONFIG_DQS_DML, SQLITE_DBCONFIG_DQS_DDL})
@@ -77,10 +102,30 @@ bool Connection::transaction_lost() const
 
 void Connection::begin(Access access)
 {
-    if (access == Access::Rebuild)
-        run("PRAGMA foreign_keys = OFF");
-    // A writer takes SQLite's lock at once: asked for after a read, it is refused without any waiting.
-    run(access == Access::Read ? "BEGIN" : "BEGIN IMMEDIATE");
+    try {
+        if (access == Access::Rebuild)
+            run("PRAGMA foreign_keys = OFF");
+        // A writer takes SQLite's lock at once: asked for after a read, it is refused without any waiting.
+        run(access == Access::Read ? "BEGIN" : "BEGIN IMMEDIATE");
+    } catch (...) {
+        pass_on_failure();
+    }
+}
+
+void Connection::pass_on_failure() const
+{
+    try {
+        throw;
+    } catch (const SQLite::Exception& error) {
+        // SQLite says "readonly database" also when it is a file beside the database that cannot be written.
+        if ((error.getErrorCode() & 0xff) != SQLITE_READONLY)
+            throw;
+        const QString cause =
+            what_blocks_writing(QString::fromUtf8(sqlite3_db_filename(database_->getHandle(), "main")));
+        if (cause.isEmpty())
+            throw;
+        throw platform::Error(cause);
+    }
 }
 
 void Connection::keep_scope(const char* sql)
@@ -106,16 +151,15 @@ std::unique_lock<std::mutex> lock_database(const QString& db_path)
     return std::unique_lock(lock);
 }
 
-void use_write_ahead_log(Connection& db)
+void use_write_ahead_log(Connection& db) noexcept
 {
     if (sqlite3_db_readonly(db.native().getHandle(), "main") != 1)
-        db.run("PRAGMA journal_mode = WAL");
+        db.native().tryExec("PRAGMA journal_mode = WAL");
 }
 
 void configure_for_block(Connection& db)
 {
     db.run("PRAGMA foreign_keys = ON");
-    use_write_ahead_log(db);
     db.run("PRAGMA synchronous = NORMAL");
     db.run("PRAGMA busy_timeout = 20000");
 }

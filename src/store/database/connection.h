@@ -82,11 +82,13 @@ private:
             }
         } catch (...) {
             undo_scope(undo);
-            throw;
+            pass_on_failure();
         }
     }
 
     void begin(Access access);
+    /// Passes on the exception being handled, as one that names the file when a file cannot be written.
+    [[noreturn]] void pass_on_failure() const;
     void keep_scope(const char* sql);
     void undo_scope(const char* sql) noexcept;
 
@@ -97,9 +99,11 @@ private:
 /// Keeps every block off a database for as long as the result lives. The lock is not reentrant.
 [[nodiscard]] std::unique_lock<std::mutex> lock_database(const QString& db_path);
 
-/// Has the database keep its commits in a log beside it, so that readers never wait for a writer. A database
-/// that this process may only read stays as it is, for the switch is a write.
-void use_write_ahead_log(Connection& db);
+/// Has the database keep its commits in a log beside it, so that readers never wait for a writer. Called once
+/// the database has been read, for the switch rewrites its header, damaged or not. A database that this
+/// process may only read stays as it is, for the switch is a write; one that cannot be switched now is
+/// switched by a later call.
+void use_write_ahead_log(Connection& db) noexcept;
 
 /// Gives a connection the settings that every block has.
 void configure_for_block(Connection& db);
@@ -113,7 +117,14 @@ auto get_safe_db_connection(const QString& db_path, Work&& work, Access access =
     const auto lock = lock_database(db_path);
     Connection db(db_path, timeout);
     configure_for_block(db);
-    return db.in_transaction(access, [&] { return work(db); });
+    if constexpr (std::is_void_v<std::invoke_result_t<Work, Connection&>>) {
+        db.in_transaction(access, [&] { work(db); });
+        use_write_ahead_log(db);
+    } else {
+        auto result = db.in_transaction(access, [&] { return work(db); });
+        use_write_ahead_log(db);
+        return result;
+    }
 }
 
 } // namespace database

@@ -108,6 +108,15 @@ bool looks_sound(const QString& db_path)
     }
 }
 
+QString what_blocks_writing(const QString& db_path)
+{
+    for (const QString& file : {db_path, db_path + "-wal", db_path + "-shm"}) {
+        if (QFileInfo::exists(file) && !QFileInfo(file).isWritable())
+            return "Cannot write the file " + QDir::toNativeSeparators(file);
+    }
+    return {};
+}
+
 void reduce_to_one_file(const QString& db_path)
 {
     if (QFile::exists(db_path))

@@ -16,6 +16,10 @@ void check_soundness(const QString& db_path);
 /// other than damage.
 bool looks_sound(const QString& db_path);
 
+/// What keeps SQLite from writing the database: its own file, or one beside it, that may not be written, as
+/// SQLite leaves those that it made while it could only read the database. Empty when nothing is in the way.
+QString what_blocks_writing(const QString& db_path);
+
 /// Moves the log's commits into the database's own file and removes the companions, so that another file can
 /// take its place. A missing or damaged database just loses its companions. Throws, with nothing lost, when
 /// the database is open elsewhere or cannot be written.

@@ -59,7 +59,6 @@ void ensure_profile_table(Connection& db)
 ProfileTexts read_profile_row()
 {
     Connection db(config::paths().DB_PATH);
-    use_write_ahead_log(db);
     if (!profile_table_is_current(db))
         db.in_transaction(Access::Write, [&db] { ensure_profile_table(db); });
 
@@ -69,6 +68,7 @@ ProfileTexts read_profile_row()
         for (int column = 0; column < row.size(); ++column)
             texts[static_cast<Field>(column)] = row.text(column);
     }
+    use_write_ahead_log(db);
     return texts;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/files.h"
 #include "program/program.h"
 #include "strongbox/backups.h"
+#include "support/full_disk.h"
 #include "support/held_open.h"
 #include "support/seed.h"
 #include "support/sql.h"
@@ -9,7 +10,10 @@
 #include <QDir>
 #include <QQuickWindow>
 
+#include <cstring>
 #include <list>
+
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +77,63 @@ TEST_F(StartUp, ADamagedHistoryKeepsItsOlderBackupsAndSaysSo)
     EXPECT_EQ(driver.options("dd_history").size(), 2);
     EXPECT_EQ(driver.options("dd_clinics").size(), 1);
 }
+
+/// What keeps the start-up from making the day's copies while it lives, and the cause that the system gives.
+struct Obstacle {
+    const char* what;
+    std::function<std::shared_ptr<void>()> make;
+    int cause;
+    QStringList not_copied;
+};
+
+void PrintTo(const Obstacle& obstacle, std::ostream* out)
+{
+    *out << obstacle.what;
+}
+
+class ABackupThatCannotBeMade : public StartUp, public testing::WithParamInterface<Obstacle> {};
+
+TEST_P(ABackupThatCannotBeMade, IsSaidAndKeepsTheOlderOnes)
+{
+    database::save_preferences({});
+    support::seed_invoice();
+    support::history_sql("CREATE TABLE ballast AS SELECT randomblob(300000)");
+    strongbox::manage_backups();
+    lab.set_now(config::now().addDays(31));
+    {
+        const std::shared_ptr<void> obstacle = GetParam().make();
+        if (!obstacle)
+            GTEST_SKIP() << "This system cannot keep a folder from being written";
+        start();
+    }
+
+    const QString folder = QDir::toNativeSeparators(config::paths().BACKUP_DIR);
+    QStringList said;
+    for (const QString& file : GetParam().not_copied) {
+        const QString draft = QDir(folder).filePath("Backup_" + QFileInfo(file).baseName() + ".part");
+        said << "Today's backup of " + file + " was not made: " + draft + ": "
+                    + std::strerror(GetParam().cause) + ". Its older backups in " + folder + " are kept.";
+    }
+    EXPECT_EQ(driver.snack(), said.join('\n'));
+    // Only the directory's, where it could be copied, makes way for today's.
+    driver.click("lbl_backup");
+    EXPECT_EQ(driver.options("dd_history").size(), 1);
+    EXPECT_EQ(driver.options("dd_clinics").size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, ABackupThatCannotBeMade,
+                         testing::Values(Obstacle{"a full disk",
+                                                  [] { return std::make_shared<support::FullDisk>(100'000); },
+                                                  EFBIG,
+                                                  {"Invoices_history.db"}},
+                                         Obstacle{"a folder that cannot be written",
+                                                  []() -> std::shared_ptr<void> {
+                                                      auto held = std::make_shared<support::HeldOpen>(
+                                                          config::paths().BACKUP_DIR);
+                                                      return held->holds() ? held : nullptr;
+                                                  },
+                                                  geteuid() == 0 ? EPERM : EACCES,
+                                                  {"Invoices_history.db", "Dental_inv.db"}}));
 
 TEST_F(StartUp, MakesTheDaysBackups)
 {
@@ -146,6 +207,14 @@ void damage_profile(const QString& path)
     support::zero_a_page_of(path, "My_Info");
 }
 
+/// SQLite would rewrite its header when it switched it to the log.
+void damage_profile_in_rollback_mode(const QString& path)
+{
+    database::save_preferences({});
+    support::run_sql(path, "PRAGMA journal_mode = DELETE");
+    support::zero_a_page_of(path, "My_Info");
+}
+
 void forbid_reading(const QString& path)
 {
     database::save_preferences({});
@@ -159,6 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UnreadableDirectory{"not a database", write_junk, "file is not a database"},
                     UnreadableDirectory{"a folder", make_folder, "unable to open database file"},
                     UnreadableDirectory{"damaged", damage_profile, "database disk image is malformed"},
+                    UnreadableDirectory{"damaged, in rollback mode", damage_profile_in_rollback_mode,
+                                        "database disk image is malformed"},
                     UnreadableDirectory{"unreadable", forbid_reading, "unable to open database file"}));
 
 /// A database that may only be read, in the journal mode that SQLite is to find it in.
@@ -195,10 +266,39 @@ TEST_P(StartedReadOnly, ReadsAndBacksUpEverythingAndOnlyASaveFails)
     }
     driver.click("lbl_history");
     EXPECT_THAT(driver.texts("row[0]"), testing::Contains("John Doe"));
+    const QString directory = QDir::toNativeSeparators(config::paths().DB_PATH);
     EXPECT_THAT([] { database::save_preferences({}); },
-                testing::ThrowsMessage<std::exception>(testing::HasSubstr("readonly database")));
+                testing::ThrowsMessage<std::exception>(("Cannot write the file " + directory).toStdString()));
+
+    // Nothing is left that would keep the databases from being written once they may be.
+    held.clear();
+    for (const QString& path : contents.keys())
+        EXPECT_FALSE(QFile::exists(path + "-wal")) << path.toStdString();
+    database::save_preferences({});
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, StartedReadOnly, testing::Values("WAL", "DELETE"));
+
+TEST_F(StartUp, AFileBesideADatabaseThatCannotBeWrittenIsNamed)
+{
+    support::seed_invoice();
+    database::save_preferences({});
+    // As an earlier run on databases that could only be read leaves them, which may be written now.
+    std::list<support::HeldOpen> held;
+    for (const QString& path : {config::paths().DB_PATH, config::paths().DB_HISTORY_PATH})
+        held.emplace_back(path + "-shm");
+    if (!held.front().holds())
+        GTEST_SKIP() << "This system cannot keep a file from being written";
+    start();
+
+    const auto cannot_write = [](const QString& path) {
+        return "Cannot write the file " + QDir::toNativeSeparators(path + "-shm");
+    };
+    EXPECT_EQ(driver.snack(), page.t("system_error") + ": " + cannot_write(config::paths().DB_PATH) + '\n'
+                                  + page.t("system_error") + ": "
+                                  + cannot_write(config::paths().DB_HISTORY_PATH));
+    EXPECT_THAT([] { database::save_preferences({}); },
+                testing::ThrowsMessage<std::exception>(cannot_write(config::paths().DB_PATH).toStdString()));
+}
 
 } // namespace

@@ -8,6 +8,9 @@
 
 #include <QDir>
 
+#include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
+
 #include <future>
 
 namespace {
@@ -73,7 +76,7 @@ protected:
     Outcome back_up()
     {
         testing::internal::CaptureStdout();
-        const Outcome outcome = strongbox::manage_backups().copies;
+        const Outcome outcome = strongbox::manage_backups().copies();
         printed =
             QString::fromStdString(testing::internal::GetCapturedStdout()).split('\n', Qt::SkipEmptyParts);
         return outcome;
@@ -124,7 +127,7 @@ TEST_F(Backups, WaitsForAWriteInProgress)
     std::future<Outcome> run;
     database::get_safe_db_connection(history, [&run](database::Connection& db) {
         db.run("INSERT INTO notes VALUES ('in progress')");
-        run = std::async(std::launch::async, [] { return strongbox::manage_backups().copies; });
+        run = std::async(std::launch::async, [] { return strongbox::manage_backups().copies(); });
         run.wait_for(std::chrono::milliseconds(200));
     });
 
@@ -181,6 +184,27 @@ TEST_F(Backups, ADamagedDatabaseIsNotTakenForABackup)
     EXPECT_THAT(folder_content(), IsEmpty());
 }
 
+TEST_F(Backups, ADatabaseThatCannotBeCheckedKeepsItsOldBackups)
+{
+    {
+        // As another program may leave it: checking the index takes that program's own order.
+        database::Connection db(history);
+        sqlite3_create_collation(db.native().getHandle(), "other_program", SQLITE_UTF8, nullptr,
+                                 [](void*, int, const void*, int, const void*) { return 0; });
+        db.run("CREATE INDEX by_note ON notes (note COLLATE other_program)");
+    }
+    plant("Backup_Invoices_history_old.db", config::now().addYears(-1));
+    plant("Backup_Dental_inv_old.db", config::now().addYears(-1));
+
+    EXPECT_TRUE(back_up().success);
+
+    EXPECT_THAT(
+        printed,
+        testing::Contains("Error checking Invoices_history.db: no such collation sequence: other_program"));
+    EXPECT_THAT(folder_content(),
+                ElementsAre(kDirectoryBackup, kHistoryBackup, "Backup_Invoices_history_old.db"));
+}
+
 TEST_F(Backups, AKilledCopyIsNeitherOfferedNorInTheWay)
 {
     EXPECT_EXIT((die_when_a_file_reaches(kRoomForTheDirectoryOnly), strongbox::manage_backups()),
@@ -197,7 +221,8 @@ TEST_F(Backups, AFolderThatCannotBeMadeIsReported)
     QDir().rmdir(folder.path());
     platform::write_file(folder.path(), "a file in its place");
 
-    EXPECT_EQ(back_up(), (Outcome{false, "Cannot create the folder " + folder.path()}));
+    const QString cause = "Cannot create the folder " + folder.path();
+    EXPECT_EQ(back_up(), (Outcome{false, "Invoices_history.db: " + cause + "\nDental_inv.db: " + cause}));
     EXPECT_THAT(printed, testing::SizeIs(1));
     EXPECT_THROW(strongbox::get_available_backups(Database::History), platform::Error);
 }
