@@ -1,6 +1,5 @@
 #include "app/app.h"
-#include "daybook/history.h"
-#include "daybook/outlays.h"
+#include "daybook/sql.h"
 #include "daybook/statistics.h"
 #include "harness/harness.h"
 #include "harness/sample_history.h"
@@ -49,6 +48,27 @@ public:
         auto* view = driver_.property("history_table", "view").value<QObject*>();
         act([view] { QMetaObject::invokeMethod(view, "positionViewAtEnd"); });
     }
+
+    /// Ticks or unticks the all-time box, which reloads.
+    void set_all_time(bool all_time)
+    {
+        if (driver_.property("search_all_time_cb", "ticked").toBool() != all_time)
+            click("search_all_time_cb");
+    }
+
+    /// Types a search unless it is there, and returns once it has been applied.
+    void search_once(const QString& text)
+    {
+        if (driver_.property("search_field", "text").toString() == text)
+            return;
+        act([this, &text] { driver_.fill("search_field", text); });
+        QElapsedTimer typing;
+        typing.start();
+        turn_until([&typing] { return typing.elapsed() > 1000; });
+        act([] {});
+    }
+
+    bool has_more() { return driver_.shows("load_more_btn"); }
 
     int row_count()
     {
@@ -142,26 +162,61 @@ void bench::run()
     };
     expect_at_most("Longest stall: opening again", 50, median_of_longest_turns(window, reopen), "ms");
 
-    window.click("search_all_time_cb");
     const auto refresh = [&window] { window.click("total_card"); };
+    const auto list = [&](bool all_time, int pages) {
+        return [&window, &refresh, all_time, pages] {
+            window.set_all_time(all_time);
+            refresh();
+            for (int page = 1; page < pages && window.has_more(); ++page) {
+                window.scroll_to_end();
+                window.click("load_more_btn");
+            }
+        };
+    };
+
+    // A month is a few pages, all time many more; neither may hold more than the rows it shows.
+    reset_peak_memory();
+    median_of_longest_turns(window, list(false, 21));
+    const double month_memory = peak_memory_mib();
+    reset_peak_memory();
+    const auto all_time_pages = list(true, 21);
     const auto page_through = [&] {
-        refresh();
-        for (int click = 0; click < 20; ++click) {
-            window.scroll_to_end();
-            window.click("load_more_btn");
-        }
+        all_time_pages();
         require(window.row_count() == 21 * 50, "every click adds a page");
     };
     expect_at_most("Longest stall: all time, then 20 more pages", 50,
                    median_of_longest_turns(window, page_through), "ms");
-    expect_at_most("Peak memory with all time listed", 300, peak_memory_mib(), "MiB");
+    expect_at_most("Memory with all time listed, above a month", 20, peak_memory_mib() - month_memory, "MiB");
 
-    // The baseline is the three queries of a refresh, without the page.
-    QList<records::StoredInvoice> invoices;
-    const auto run_queries = [&invoices] {
-        invoices = daybook::get_filtered_history();
-        daybook::get_history_totals({}, {});
-        daybook::get_outlays();
+    // The user's everyday wait: the history opened on this month.
+    const Case month_opening{[&window] { window.open(); }, [&window] { window.leave(); }};
+    const Case all_time_refresh{refresh, [&window] { window.set_all_time(true); }};
+    compare("An all-time refresh, against opening on a month", 2, all_time_refresh, month_opening);
+
+    const Case load_more{[&window] { window.click("load_more_btn"); },
+                         [&window, &refresh] {
+                             window.set_all_time(true);
+                             if (window.row_count() >= 20 * 50)
+                                 refresh();
+                             window.scroll_to_end();
+                         }};
+    compare("Load more on all time, against opening on a month", 1, load_more, month_opening);
+
+    // A surname of every fourteenth patient, in Cyrillic, so that every text of most invoices is compared.
+    // The box reloads the table as the search itself does. Whatever the page, the cards must match every
+    // invoice.
+    const Case all_time_search{[&window] { window.click("search_all_time_cb"); },
+                               [&window] {
+                                   window.set_all_time(false);
+                                   window.search_once("мельник");
+                               }};
+    compare("An all-time search, against opening on a month", 2, all_time_search, month_opening);
+
+    const auto plain_sums = [] {
+        daybook::read_history([](database::Connection& db) {
+            return db.integer("SELECT count(*), total(total), total(discount) FROM invoices");
+        });
     };
-    compare("An all-time refresh of 100,000 invoices", 1.5, {refresh}, {run_queries, [&] { invoices = {}; }});
+    const auto cards = [] { daybook::get_history_totals({}, {}); };
+    compare("The cards' totals, against a plain SQL aggregate", 1.5, {cards}, {plain_sums});
 }

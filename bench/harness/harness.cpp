@@ -4,6 +4,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QRegularExpression>
@@ -130,6 +131,12 @@ double peak_memory_mib(const QString& pid)
     const auto peak = QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(status);
     require(peak.hasMatch(), "the process is running");
     return peak.captured(1).toDouble() / 1024;
+}
+
+void reset_peak_memory()
+{
+    QFile clear_refs("/proc/self/clear_refs");
+    require(clear_refs.open(QIODevice::WriteOnly) && clear_refs.write("5") == 1, "the peak can be reset");
 }
 
 } // namespace bench

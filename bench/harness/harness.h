@@ -35,4 +35,7 @@ void require(bool condition, const QString& what);
 /// The most resident memory that a process has had; by default this one.
 double peak_memory_mib(const QString& pid = "self");
 
+/// Starts this process's peak memory afresh from what it holds now.
+void reset_peak_memory();
+
 } // namespace bench

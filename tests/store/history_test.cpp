@@ -63,6 +63,54 @@ TEST(History, ListsWholeDaysNewestFirst)
     EXPECT_THAT(ids_of(get_filtered_history({.end = day})), ElementsAre(4, 1, 3, 2));
 }
 
+TEST(History, PagesOnThroughInvoicesOfOneDateAndOfNone)
+{
+    const support::Lab lab;
+    daybook::init_daybook();
+    history_sql(R"sql(
+        WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < 9)
+        INSERT INTO invoices (date, patient) SELECT iif(n % 3, '2026-03-0' || n % 2, NULL), n FROM numbers)sql");
+
+    const QList<qint64> all = ids_of(get_filtered_history());
+    QList<qint64> paged;
+    std::optional<daybook::HistoryKey> after;
+    do {
+        const daybook::HistoryPage page = daybook::get_history_page({}, {}, PaymentFilter::All, after, 2);
+        EXPECT_EQ(ids_of(page.invoices), all.mid(paged.size(), 2));
+        paged += ids_of(page.invoices);
+        EXPECT_EQ(page.next.has_value(), paged.size() < all.size());
+        after = page.next;
+    } while (after && paged.size() < all.size());
+    EXPECT_EQ(paged, all);
+}
+
+TEST(History, NamesTheOnlyDoctorOfOneClinicAmongThoseNamed)
+{
+    const support::Lab lab;
+    daybook::init_daybook();
+    struct Invoice {
+        database::Value clinic;
+        database::Value doctor;
+        bool paid = false;
+    };
+    const std::tuple<QList<Invoice>, std::optional<QString>, std::optional<QString>> cases[] = {
+        {{{"Smile", ""}, {"Smile", "Adams", true}, {{}, "Adams"}}, "Adams", "Adams"},
+        {{{"Smile", "Adams", true}, {"Smile", "Brown"}}, std::nullopt, "Adams"},
+        {{{"Smile", "Adams", true}, {"North", "Adams", true}}, std::nullopt, std::nullopt},
+        {{{"Smile", {}, true}, {"", "", true}}, std::nullopt, std::nullopt},
+        {{}, std::nullopt, std::nullopt},
+    };
+    for (const auto& [invoices, doctor, paid_doctor] : cases) {
+        history_sql("DELETE FROM invoices");
+        for (const Invoice& invoice : invoices) {
+            history_sql("INSERT INTO invoices (date, clinic, doctor, paid) VALUES ('2026-03-05', ?, ?, ?)",
+                        {invoice.clinic, invoice.doctor, invoice.paid});
+        }
+        EXPECT_EQ(daybook::get_sole_doctor({}, {}, PaymentFilter::All), doctor);
+        EXPECT_EQ(daybook::get_sole_doctor({}, {}, PaymentFilter::Paid), paid_doctor);
+    }
+}
+
 TEST(History, FiltersByPaymentAndTakesARoundingResidueForNothing)
 {
     const support::Lab lab;

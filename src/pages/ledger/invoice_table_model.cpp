@@ -9,8 +9,6 @@ namespace {
 
 using records::StoredInvoice;
 
-constexpr qsizetype kPageSize = 50;
-
 QString date_text(const StoredInvoice& invoice, const ui::Page& page)
 {
     return records::display_stored_date(invoice.date, page.preferences());
@@ -51,25 +49,39 @@ InvoiceTableModel::InvoiceTableModel(ui::Page& page, const InvoiceMailer& mailer
     connect(&mailer, &InvoiceMailer::sending_changed, this, [this] { rows_.refresh(); });
 }
 
-void InvoiceTableModel::show(Listing listing, std::optional<Stage> stage)
+void InvoiceTableModel::show(const Selection& selection, const daybook::HistoryPage& first_page,
+                             std::optional<Stage> stage)
 {
-    listing_ = std::move(listing);
+    selection_ = selection;
     stage_ = stage;
-    taken_ = 0;
+    ++first_pages_;
+    paging_ = false;
     today_ = config::now().date();
-    rows_.set_rows(take_page());
+    rows_.set_rows(at_stage(first_page));
     emit paged();
-}
-
-bool InvoiceTableModel::has_more() const
-{
-    return listing_.invoices && taken_ < listing_.invoices->size();
 }
 
 void InvoiceTableModel::load_next_page()
 {
-    rows_.append(take_page());
-    emit paged();
+    if (!next_ || paging_)
+        return;
+    paging_ = true;
+    const auto of_this_listing = [this, listing = first_pages_] { return listing == first_pages_; };
+    page_.in_background(
+        this, [selection = selection_, after = *next_] { return load_page(selection, after); },
+        [this, of_this_listing](daybook::HistoryPage page) {
+            if (!of_this_listing())
+                return;
+            paging_ = false;
+            rows_.append(at_stage(std::move(page)));
+            emit paged();
+        },
+        [this, of_this_listing](const ui::Failure& failure) {
+            if (!of_this_listing())
+                return;
+            paging_ = false;
+            page_.show_db_error(failure);
+        });
 }
 
 void InvoiceTableModel::set_flag(records::InvoiceId id, bool StoredInvoice::*flag, bool value)
@@ -87,13 +99,13 @@ void InvoiceTableModel::remove(records::InvoiceId id)
         rows_.remove(row);
 }
 
-QList<StoredInvoice> InvoiceTableModel::take_page()
+QList<StoredInvoice> InvoiceTableModel::at_stage(daybook::HistoryPage page)
 {
-    QList<StoredInvoice> page = listing_.invoices->mid(taken_, kPageSize);
-    taken_ += page.size();
+    next_ = page.next;
     if (stage_)
-        page.removeIf([this](const StoredInvoice& invoice) { return stage_of(invoice, today_) != stage_; });
-    return page;
+        page.invoices.removeIf(
+            [this](const StoredInvoice& invoice) { return stage_of(invoice, today_) != stage_; });
+    return std::move(page.invoices);
 }
 
 int InvoiceTableModel::row_of(records::InvoiceId id) const

@@ -19,11 +19,14 @@ class InvoiceTableModel : public ui::ViewModel {
 public:
     InvoiceTableModel(ui::Page& page, const InvoiceMailer& mailer);
 
-    /// Shows the first page. A stage hides the other rows of each page; later rows do not move up.
-    void show(Listing listing, std::optional<Stage> stage);
+    /// Shows a selection's first page. A stage hides the other rows of each page; later rows do not move up.
+    void show(const Selection& selection, const daybook::HistoryPage& first_page, std::optional<Stage> stage);
 
     QAbstractItemModel* rows() { return &rows_; }
-    bool has_more() const;
+    bool has_more() const { return next_.has_value(); }
+
+    /// Reads the next page; a page that is still being read, or that a new first page has overtaken, is not
+    /// read twice nor shown.
     Q_INVOKABLE void load_next_page();
 
     const records::StoredInvoice& invoice_at(int row) const { return rows_.rows().at(row); }
@@ -36,12 +39,15 @@ signals:
     void paged();
 
 private:
-    QList<records::StoredInvoice> take_page();
+    /// Takes the page's place as the last read.
+    QList<records::StoredInvoice> at_stage(daybook::HistoryPage page);
     int row_of(records::InvoiceId id) const;
 
-    Listing listing_;
+    Selection selection_;
     std::optional<Stage> stage_;
-    qsizetype taken_ = 0;
+    std::optional<daybook::HistoryKey> next_;
+    int first_pages_ = 0; ///< Tells a page of this listing from one of an earlier.
+    bool paging_ = false;
     QDate today_;
     ui::ListModel<records::StoredInvoice> rows_;
 };

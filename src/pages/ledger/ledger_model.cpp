@@ -63,7 +63,8 @@ void LedgerModel::refresh_table()
         [selection = filters_.selection(), database_ready = database_ready_] {
             if (!database_ready)
                 daybook::init_daybook();
-            return Snapshot{load_listing(selection), load_totals(selection)};
+            return Snapshot{selection, load_page(selection), load_sole_doctor(selection),
+                            load_totals(selection)};
         },
         [this](const Snapshot& snapshot) { finish_refresh([&] { show(snapshot); }); },
         [this](const ui::Failure& failure) { finish_refresh([&] { page_.show_db_error(failure); }); });
@@ -81,8 +82,8 @@ void LedgerModel::finish_refresh(const std::function<void()>& show_result)
 void LedgerModel::show(const Snapshot& snapshot)
 {
     database_ready_ = true;
-    report_doctor_ = snapshot.listing.doctor;
-    table_.show(snapshot.listing, filters_.stage());
+    report_doctor_ = snapshot.doctor;
+    table_.show(snapshot.selection, snapshot.first_page, filters_.stage());
     cards_.show(snapshot.totals);
 }
 

@@ -43,7 +43,9 @@ signals:
 
 private:
     struct Snapshot {
-        Listing listing;
+        Selection selection;
+        daybook::HistoryPage first_page;
+        std::optional<QString> doctor;
         Totals totals;
     };
 

@@ -47,6 +47,17 @@ Listing load_listing(const Selection& selection)
     return {{new Invoices(std::move(found)), delete_in_background}, doctor};
 }
 
+daybook::HistoryPage load_page(const Selection& selection, const std::optional<daybook::HistoryKey>& after)
+{
+    return daybook::get_history_page(selection.bounds(), selection.search, selection.payment, after,
+                                     kPageSize);
+}
+
+std::optional<QString> load_sole_doctor(const Selection& selection)
+{
+    return daybook::get_sole_doctor(selection.bounds(), selection.search, selection.payment);
+}
+
 Totals load_totals(const Selection& selection)
 {
     Totals totals{

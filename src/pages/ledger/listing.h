@@ -1,5 +1,6 @@
 #pragma once
 
+#include "daybook/history.h"
 #include "daybook/statistics.h"
 #include "records/invoice.h"
 
@@ -18,7 +19,10 @@ struct Selection {
     records::Period bounds() const { return all_time ? records::Period{} : period; }
 };
 
-/// The invoices of a selection, newest first.
+/// Rows to a page of the table.
+inline constexpr qsizetype kPageSize = 50;
+
+/// The invoices of a selection, newest first, all of them, as a report lists them.
 struct Listing {
     std::shared_ptr<const QList<records::StoredInvoice>> invoices;
     std::optional<QString> doctor; ///< See `sole_doctor`.
@@ -37,5 +41,12 @@ std::optional<QString> sole_doctor(const QList<records::StoredInvoice>& invoices
 /// These belong on a worker thread, and throw a database error.
 Listing load_listing(const Selection& selection);
 Totals load_totals(const Selection& selection);
+
+/// The page of the selection's invoices after `after`, or the first.
+daybook::HistoryPage load_page(const Selection& selection,
+                               const std::optional<daybook::HistoryKey>& after = {});
+
+/// See `sole_doctor`.
+std::optional<QString> load_sole_doctor(const Selection& selection);
 
 } // namespace ledger

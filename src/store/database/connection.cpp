@@ -11,23 +11,34 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 
 namespace database {
 namespace {
 
-void casefold(sqlite3_context* context, int /*count*/, sqlite3_value** arguments)
+bool is_ascii(QByteArrayView text)
 {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
-    if (!bytes)
-        return;
+    return std::ranges::all_of(text, [](uchar byte) { return byte < 0x80; });
+}
 
-    // LIKE itself ignores the case of ASCII letters, which spares most texts the conversion.
-    const QByteArrayView text(bytes, sqlite3_value_bytes(arguments[0]));
-    if (std::ranges::all_of(text, [](uchar byte) { return byte < 0x80; }))
-        return sqlite3_result_value(context, arguments[0]);
-
-    const QByteArray folded = QString::fromUtf8(text).toCaseFolded().toUtf8();
-    sqlite3_result_text(context, folded.constData(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
+/// any_like(pattern, text...). One call for many texts costs much less than a call for each.
+void any_like(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    if (!pattern)
+        return sqlite3_result_int(context, 0);
+    // LIKE ignores the case of ASCII letters only: another letter in the pattern is never in ASCII text.
+    const bool ascii_pattern = is_ascii({pattern, sqlite3_value_bytes(arguments[0])});
+    const auto is_like = [pattern, ascii_pattern](sqlite3_value* value) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        if (!bytes)
+            return false;
+        const QByteArrayView text(bytes, sqlite3_value_bytes(value));
+        if (is_ascii(text))
+            return ascii_pattern && sqlite3_strlike(pattern, bytes, 0) == 0;
+        return sqlite3_strlike(pattern, QString::fromUtf8(text).toCaseFolded().toUtf8().constData(), 0) == 0;
+    };
+    sqlite3_result_int(context, std::ranges::any_of(std::span(arguments, count).subspan(1), is_like));
 }
 
 /// SQLite makes the log's two files beside a database that it may only read, with the database's own
@@ -61,7 +72,7 @@ Connection::Connection(const QString& db_path, std::chrono::seconds timeout)
     // Otherwise a double-quoted name that matches no column is taken for a text, and stored as data.
     for (const int misfeature : {SQLITE_DBCONFIG_DQS_DML, SQLITE_DBCONFIG_DQS_DDL})
         sqlite3_db_config(database_->getHandle(), misfeature, 0, nullptr);
-    database_->createFunction("casefold", 1, true, nullptr, casefold);
+    database_->createFunction("any_like", -1, true, nullptr, any_like);
 }
 
 Connection::~Connection() = default;

@@ -15,7 +15,8 @@ enum class Access {
 };
 
 /// An open database. Every failure is a `std::exception` with SQLite's text. Besides SQLite's own functions
-/// its statements can use `casefold(text)`, which prepares a text of any alphabet for LIKE.
+/// its statements can use `any_like(pattern, text...)`: whether one of the texts, in any case of any
+/// alphabet, is LIKE the pattern in folded case.
 class Connection {
 public:
     /// A plain connection, which takes no lock. A missing file is created.

@@ -8,6 +8,8 @@
 
 #include <QHash>
 
+#include <limits>
+
 namespace daybook {
 namespace {
 
@@ -98,6 +100,16 @@ QString payment_condition(PaymentFilter filter)
     return "1";
 }
 
+Conditions history_conditions(const records::Period& period, const QString& search_query,
+                              PaymentFilter payment_status)
+{
+    Conditions conditions;
+    conditions.add(payment_condition(payment_status));
+    conditions.add_period(period);
+    conditions.add_keywords(search_query);
+    return conditions;
+}
+
 void set_flag(InvoiceId invoice_id, const QString& column, bool value)
 {
     write_history([&](Connection& db) {
@@ -125,6 +137,63 @@ QList<records::StoredInvoice> list_invoices(Connection& db, const Conditions& co
                    conditions.values, [&pool](const Row& row) { return read_invoice(row, pool); });
 }
 
+HistoryPage get_history_page(const records::Period& period, const QString& search_query,
+                             PaymentFilter payment_status, const std::optional<HistoryKey>& after,
+                             qsizetype size)
+{
+    const Conditions conditions = history_conditions(period, search_query, payment_status);
+    const QString select = QString("SELECT %1 FROM invoices WHERE %2").arg(kInvoiceColumns, conditions.sql);
+    QString sql = select;
+    database::Values values = conditions.values;
+    if (after) {
+        // NULL dates come last and answer no comparison, so they are read on their own.
+        sql += " AND (date, id) < (?, ?) UNION ALL " + select + " AND date IS NULL AND id < ?";
+        const database::Value date = after->date ? database::Value(*after->date) : database::Value();
+        values += database::Values{date, after->id} + conditions.values;
+        values.append(after->date ? std::numeric_limits<qint64>::max() : after->id);
+    }
+    // One more than the page tells whether more follow.
+    sql += " ORDER BY date DESC, id DESC LIMIT ?";
+    values.append(size + 1);
+
+    return read_history([&](Connection& db) {
+        HistoryPage page;
+        HistoryKey last;
+        TextPool pool;
+        for (const Row& row : db.query(sql, values)) {
+            if (page.invoices.size() == size) {
+                page.next = last;
+                break;
+            }
+            const records::StoredInvoice& invoice = page.invoices.emplace_back(read_invoice(row, pool));
+            last = {row.is_null(2) ? std::nullopt : std::optional(invoice.date), invoice.id};
+        }
+        return page;
+    });
+}
+
+std::optional<QString> get_sole_doctor(const records::Period& period, const QString& search_query,
+                                       PaymentFilter payment_status)
+{
+    const Conditions conditions = history_conditions(period, search_query, payment_status);
+    // A clinic and a doctor that are named, unless another is: that search ends at the first other one. An
+    // index on the names would take them in order, and find the selection's only after many others.
+    const QString sql = QString(R"sql(
+        SELECT named.doctor
+        FROM (SELECT (SELECT clinic FROM invoices WHERE %1 AND +clinic > '' LIMIT 1) AS clinic,
+                     (SELECT doctor FROM invoices WHERE %1 AND +doctor > '' LIMIT 1) AS doctor) AS named
+        WHERE named.clinic IS NOT NULL AND NOT EXISTS (
+            SELECT 1 FROM invoices WHERE %1 AND (+clinic > '' AND +clinic <> named.clinic
+                                                 OR +doctor > '' AND +doctor <> named.doctor)))sql")
+                            .arg(conditions.sql);
+    const auto read = [](const Row& row) {
+        return row.is_null(0) ? std::nullopt : std::optional(row.text(0));
+    };
+    return read_history([&](Connection& db) {
+        return db.list(sql, conditions.values + conditions.values + conditions.values, read).value(0);
+    });
+}
+
 void init_daybook()
 {
     database::ensure_history_schema();
@@ -133,11 +202,7 @@ void init_daybook()
 QList<records::StoredInvoice> get_filtered_history(const records::Period& period, const QString& search_query,
                                                    PaymentFilter payment_status)
 {
-    Conditions conditions;
-    conditions.add(payment_condition(payment_status));
-    conditions.add_period(period);
-    conditions.add_keywords(search_query);
-
+    const Conditions conditions = history_conditions(period, search_query, payment_status);
     return read_history([&conditions](Connection& db) { return list_invoices(db, conditions); });
 }
 

@@ -17,6 +17,28 @@ QList<records::StoredInvoice>
 get_filtered_history(const records::Period& period = {}, const QString& search_query = {},
                      records::PaymentFilter payment_status = records::PaymentFilter::All);
 
+/// Where a page of the listing ends: the place of its last invoice in the listing's order.
+struct HistoryKey {
+    std::optional<QString> date; ///< Nothing for NULL, which comes after every date.
+    records::InvoiceId id = 0;
+};
+
+/// A page of what `get_filtered_history` lists.
+struct HistoryPage {
+    QList<records::StoredInvoice> invoices;
+    std::optional<HistoryKey> next; ///< Set when more invoices follow.
+};
+
+/// The first `size` invoices that `get_filtered_history` lists after `after`, or from the top. An invoice
+/// that changes or goes meanwhile makes the next page neither skip nor repeat another.
+HistoryPage get_history_page(const records::Period& period, const QString& search_query,
+                             records::PaymentFilter payment_status, const std::optional<HistoryKey>& after,
+                             qsizetype size);
+
+/// The doctor, when the invoices that `get_filtered_history` lists name exactly one doctor and one clinic.
+std::optional<QString> get_sole_doctor(const records::Period& period, const QString& search_query,
+                                       records::PaymentFilter payment_status);
+
 /// In the order they were written.
 QList<records::WorkItem> get_invoice_items(records::InvoiceId invoice_id);
 QList<records::TechnicianJob> get_technician_jobs(records::InvoiceId invoice_id);

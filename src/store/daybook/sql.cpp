@@ -24,16 +24,10 @@ void Conditions::add_period(const records::Period& period)
 
 void Conditions::add_keywords(QString search_query)
 {
-    static const QStringList columns{"patient",      "invoice_num", "clinic", "doctor",
-                                     "doctor_email", "technician",  "notes"};
-    QStringList tests;
-    for (const QString& column : columns)
-        tests << "casefold(" + column + ") LIKE ?";
-
     for (const QString& piece : search_query.replace(';', ',').split(',')) {
         if (const QString keyword = piece.trimmed(); !keyword.isEmpty()) {
-            const QString pattern = '%' + keyword.toCaseFolded() + '%';
-            add(tests.join(" OR "), database::Values(columns.size(), pattern));
+            add("any_like(?, patient, invoice_num, clinic, doctor, doctor_email, technician, notes)",
+                {QString('%' + keyword.toCaseFolded() + '%')});
         }
     }
 }
@@ -45,7 +39,10 @@ QString infinite(const QString& column)
 
 QString no_number(const QString& column)
 {
-    return QString("(typeof(%1) IN ('text', 'blob') OR %2)").arg(column, infinite(column));
+    // Text and bytes sort after every number; SQLite takes the literal for the largest finite double. The
+    // test costs a good deal less than typeof() does.
+    return QString("(NOT ifnull(%1, 0) BETWEEN -1.7976931348623157e308 AND 1.7976931348623157e308)")
+        .arg(column);
 }
 
 records::TechnicianJob read_job(const Row& row)

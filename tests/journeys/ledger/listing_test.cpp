@@ -1,5 +1,8 @@
 #include "database/connection.h"
+#include "daybook/history.h"
 #include "history.h"
+#include "ledger/listing.h"
+#include "ledger/stage.h"
 #include "support/sql.h"
 
 #include <QAbstractItemModel>
@@ -145,6 +148,91 @@ TEST_F(History, ShowsFiftyRowsAtATimeAndFiltersEachPageByStage)
     EXPECT_THAT(patients(), ElementsAre("P90"));
     driver.click("load_more_btn");
     EXPECT_THAT(patients(), ElementsAre("P90", "P10", "Paul"));
+}
+
+/// What the table holds, shown or not: the patient of each row.
+QStringList listed(support::Driver& driver)
+{
+    const auto* rows = driver.property("history_table", "model").value<QAbstractItemModel*>();
+    const int patient = rows->roleNames().key("patient");
+    QStringList found;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        found << rows->index(row, 0).data(patient).toString();
+    return found;
+}
+
+/// Twelve invoices a day, at one minute, of three doctors; some at each stage.
+void add_three_hundred_invoices()
+{
+    support::history_sql(R"sql(
+        WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < 300)
+        INSERT INTO invoices (invoice_num, date, clinic, doctor, patient, total, paid, discount, is_delivered,
+                              date_received, date_tryin, date_delivered)
+        SELECT n, format('2026-03-%02d 10:00', 1 + n / 12), 'North', 'Dr ' || n % 3, 'P' || n, 10, n % 3 = 0,
+               (n % 5 - 2) * 5, n % 7 = 0, iif(n % 2, '01.03.2026', ''), iif(n % 4 = 1, '02.03.2026', ''),
+               iif(n % 5 = 0, '04.03.2026', '09.03.2026')
+        FROM numbers)sql");
+}
+
+TEST_F(History, EachPageFollowsOnTheLastUnderEveryFilter)
+{
+    add_three_hundred_invoices();
+    open_history();
+    const records::Period march = records::Period::month_of({2026, 3, 5});
+    const auto expect_pages = [&](records::PaymentFilter payment, std::optional<ledger::Stage> stage,
+                                  const QString& search = {}) {
+        const QList<records::StoredInvoice> all = daybook::get_filtered_history(march, search, payment);
+        QStringList expected;
+        for (qsizetype read = 0;; read += ledger::kPageSize) {
+            for (const records::StoredInvoice& invoice : all.mid(read, ledger::kPageSize)) {
+                if (!stage || ledger::stage_of(invoice, config::now().date()) == stage)
+                    expected << invoice.patient;
+            }
+            ASSERT_EQ(listed(driver), expected) << "after " << read << " rows";
+            const bool more = read + ledger::kPageSize < all.size();
+            ASSERT_EQ(driver.shows("load_more_btn"), more) << "after " << read << " rows";
+            if (!more)
+                break;
+            driver.click("load_more_btn");
+        }
+        EXPECT_FALSE(expected.isEmpty());
+    };
+
+    const QStringList cards{"total_card", "paid_card", "debt_card", "discount_card", "surcharge_card"};
+    for (int card = 0; card < cards.size(); ++card) {
+        driver.click(cards[card]);
+        expect_pages(static_cast<records::PaymentFilter>(card), std::nullopt);
+    }
+    driver.click("total_card");
+    const QStringList stages = driver.options("delivery_filter_btn");
+    for (int stage = 1; stage < stages.size(); ++stage) {
+        driver.choose("delivery_filter_btn", stages[stage]);
+        expect_pages(records::PaymentFilter::All, static_cast<ledger::Stage>(stage - 1));
+    }
+    driver.choose("delivery_filter_btn", stages[0]);
+    driver.click("debt_card");
+    search("p1");
+    expect_pages(records::PaymentFilter::Unpaid, std::nullopt, "p1");
+}
+
+TEST_F(History, AnInvoiceThatLeavesTheListingMovesNoOtherOnTheNextPage)
+{
+    add_three_hundred_invoices();
+    open_history();
+    driver.click("debt_card");
+    const QList<records::StoredInvoice> unpaid = daybook::get_filtered_history(
+        records::Period::month_of({2026, 3, 5}), {}, records::PaymentFilter::Unpaid);
+    const QStringList first_page = listed(driver);
+
+    // Elsewhere one shown invoice is paid and another deleted.
+    daybook::update_paid_status(unpaid[10].id, true);
+    daybook::delete_invoice_record(unpaid[20].id);
+    driver.click("load_more_btn");
+
+    QStringList expected = first_page;
+    for (const records::StoredInvoice& invoice : unpaid.mid(ledger::kPageSize, ledger::kPageSize))
+        expected << invoice.patient;
+    EXPECT_EQ(listed(driver), expected);
 }
 
 TEST_F(History, OnlyTheNewestRefreshIsShownAndAFailedOneChangesNothing)
