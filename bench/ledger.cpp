@@ -203,14 +203,16 @@ void bench::run()
     compare("Load more on all time, against opening on a month", 1, load_more, month_opening);
 
     // A surname of every fourteenth patient, in Cyrillic, so that every text of most invoices is compared.
-    // The box reloads the table as the search itself does. Whatever the page, the cards must match every
-    // invoice.
-    const Case all_time_search{[&window] { window.click("search_all_time_cb"); },
-                               [&window] {
-                                   window.set_all_time(false);
-                                   window.search_once("мельник");
-                               }};
-    compare("An all-time search, against opening on a month", 2, all_time_search, month_opening);
+    // The box reloads the table as the search field does; ticked it reads all time, unticked this month.
+    const auto searched = [&window](bool all_time) {
+        return [&window, all_time] {
+            window.search_once("мельник");
+            window.set_all_time(all_time);
+        };
+    };
+    const auto toggle = [&window] { window.click("search_all_time_cb"); };
+    compare("An all-time search, against the same in a month", 2, {toggle, searched(false)},
+            {toggle, searched(true)});
 
     const auto plain_sums = [] {
         daybook::read_history([](database::Connection& db) {
