@@ -148,6 +148,23 @@ TEST(History, FindsEveryKeywordInAnyCaseAndAnyColumn)
         EXPECT_EQ(ids_of(get_filtered_history({}, search)), ids) << search.toStdString();
 }
 
+TEST(History, FindsAKeywordInTheCaseOfAnyAlphabet)
+{
+    const support::Lab lab;
+    daybook::init_daybook();
+    for (const char* patient : {"Ὀδυσσεύς", "\u212Aelvin", "𐐔𐐯𐑅𐐨𐑉𐐯𐐻"})
+        history_sql("INSERT INTO invoices (date, patient) VALUES ('2026-03-05', ?)", {patient});
+    // A byte that is no UTF-8 counts as one character.
+    history_sql("INSERT INTO invoices (date, patient) VALUES ('2026-03-05', CAST(x'ff' AS TEXT) || 'ÑANDÚ')");
+
+    const std::pair<QString, QList<qint64>> cases[] = {
+        {"ὀδυσσεύσ", {1}}, {"ΔΥΣΣΕΎΣ", {1}}, {"ὀ_υ%Σ", {1}},  {"ΟΔΥΣΣΕΎΣ", {}},
+        {"kELVIN", {2}},   {"𐐼𐐯𐑅", {3}},     {"_ñandú", {4}}, {"__ñandú", {}},
+    };
+    for (const auto& [search, ids] : cases)
+        EXPECT_EQ(ids_of(get_filtered_history({}, search)), ids) << search.toStdString();
+}
+
 TEST(History, TakesAnInfiniteAmountForOneThatIsNoNumber)
 {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
