@@ -1,8 +1,12 @@
 #include "database/schema.h"
 #include "platform/error.h"
 #include "support/full_disk.h"
+#include "support/held_open.h"
 #include "support/lab.h"
 #include "support/sql.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <thread>
 
@@ -125,6 +129,26 @@ TEST(Block, KeepsAnAcknowledgedWriteWhenTheProgramIsKilled)
 
     EXPECT_EXIT(write_and_die(), testing::KilledBySignal(SIGKILL), "");
     EXPECT_THAT(directory_sql("SELECT a FROM t"), ElementsAre("acknowledged"));
+}
+
+TEST(Connection, ReadsTheCommitsInTheLogOfADatabaseThatMayOnlyBeRead)
+{
+    const support::Lab lab;
+    const QString copy = QDir(QFileInfo(config::paths().DB_PATH).path()).filePath("copy.db");
+    {
+        // Open, the writer keeps its commits in the log: a copy of both files is a database that holds them.
+        Connection writer(config::paths().DB_PATH);
+        writer.run("PRAGMA journal_mode = WAL");
+        writer.run("CREATE TABLE kept (a)");
+        writer.run("INSERT INTO kept VALUES (7)");
+        for (const QString suffix : {"", "-wal"})
+            ASSERT_TRUE(QFile::copy(config::paths().DB_PATH + suffix, copy + suffix));
+    }
+    const support::HeldOpen held(copy);
+    if (!held.holds())
+        GTEST_SKIP() << "This system cannot keep a file from being written";
+
+    EXPECT_EQ(Connection(copy).integer("SELECT a FROM kept"), 7);
 }
 
 } // namespace
