@@ -235,6 +235,24 @@ TEST_F(History, AnInvoiceThatLeavesTheListingMovesNoOtherOnTheNextPage)
     EXPECT_EQ(listed(driver), expected);
 }
 
+TEST_F(History, APageThatIsStillBeingReadIsReadOnce)
+{
+    add_three_hundred_invoices();
+    open_history();
+    {
+        const auto busy_database = database::lock_database(config::paths().DB_HISTORY_PATH);
+        driver.click_without_waiting("load_more_btn");
+        driver.click_without_waiting("load_more_btn");
+    }
+    driver.settle();
+
+    QStringList expected;
+    for (const records::StoredInvoice& invoice :
+         daybook::get_filtered_history(records::Period::month_of({2026, 3, 5})).mid(0, 2 * ledger::kPageSize))
+        expected << invoice.patient;
+    EXPECT_EQ(listed(driver), expected);
+}
+
 TEST_F(History, OnlyTheNewestRefreshIsShownAndAFailedOneChangesNothing)
 {
     open_history();
