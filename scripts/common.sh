@@ -27,10 +27,11 @@ need_packages() {
 # apt_get ARG...: apt-get, waiting up to five minutes while another installer holds a package lock, as a new
 # desktop's own updates do soon after its first start. apt's own timeout (DPkg::Lock::Timeout) covers dpkg's lock
 # but not the lock of the package lists that `update` takes, so a refusal for a held lock is tried again here.
+# That refusal is read in apt's English: gettext follows LANGUAGE even under LC_ALL, unless the locale is C.
 apt_get() {
     local errors status=0 started=$SECONDS said=
     errors=$(mktemp)
-    until "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -qq "$@" 2>"$errors"; do
+    until "${sudo[@]}" env -u LANGUAGE LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive apt-get -qq "$@" 2>"$errors"; do
         status=$?
         if ! grep -q 'Could not get lock' "$errors" || ((SECONDS - started >= 300)); then
             break

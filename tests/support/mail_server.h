@@ -17,6 +17,9 @@ struct ReceivedMail {
     QString from;
     QString to;
     QString subject;
+    QString date; ///< In ISO 8601 with its offset, when it has one.
+    QString message_id;
+    QStringList defects; ///< What the parser found wrong with the headers.
     QString body;
     QStringList part_types;
     QString attachment_name;

@@ -39,6 +39,17 @@ def log(name, data):
         file.write(data)
 
 
+def header_defects(message):
+    return [f"{name}: {defect!r}" for name in message.keys() for defect in message[name].defects]
+
+
+def iso_date(message):
+    """The Date header with its offset, or as it was written where it holds no date that has one."""
+    date = message["Date"]
+    readable = date is not None and date.datetime is not None and date.datetime.tzinfo is not None
+    return date.datetime.isoformat() if readable else str(date)
+
+
 def keep(session, envelope):
     message = email.message_from_bytes(envelope.content, policy=email.policy.default)
     body, attachment = message.iter_parts()
@@ -52,6 +63,9 @@ def keep(session, envelope):
         "from": message["From"],
         "to": message["To"],
         "subject": message["Subject"],
+        "date": iso_date(message),
+        "message_id": message["Message-ID"],
+        "defects": header_defects(message),
         "body": body.get_content().replace("\r\n", "\n"),
         "part_types": [part.get_content_type() for part in message.walk()],
         "attachment_name": attachment.get_filename(),

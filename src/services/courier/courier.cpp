@@ -43,6 +43,7 @@ records::Outcome deliver(const records::LabProfile& profile, const Letter& lette
     const Message message{
         .from = profile.email,
         .to = letter.receiver_email,
+        .date = config::now(),
         .subject = wording.subject,
         .body = wording.body,
         .attachment_name = QFileInfo(letter.pdf.path).fileName(),

@@ -1,5 +1,6 @@
 #include "courier/message.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -13,6 +14,9 @@ constexpr auto kBoundary = "=_labrevo_part";
 constexpr qsizetype kBase64LineLength = 76;
 // Keeps a header's line within the 76 characters of RFC 2047.
 constexpr qsizetype kEncodedWordBytes = 39;
+// Stands in for a sender's domain that cannot follow the "@" of a message identifier.
+constexpr auto kUnnamedHost = "localhost";
+constexpr qsizetype kIdentifierRandomBytes = 16;
 
 struct Mailbox {
     QString name;
@@ -87,6 +91,25 @@ QByteArray header_parameter(const QByteArray& name, const QString& value)
     return name + "*=utf-8''" + QUrl::toPercentEncoding(value); // RFC 2231
 }
 
+/// The sender's domain in its ASCII form, as the right side of a message identifier.
+QByteArray identifier_domain(const QString& from)
+{
+    static const QRegularExpression dot_atom(R"(^[A-Za-z0-9_-]+(\.[A-Za-z0-9_-]+)*$)");
+    const QString address = addresses_in(from).value(0);
+    const QByteArray domain = address.contains('@') ? QUrl::toAce(address.section('@', -1)) : QByteArray();
+    return dot_atom.match(QString::fromLatin1(domain)).hasMatch() ? domain : QByteArray(kUnnamedHost);
+}
+
+/// `<time.random@domain>`, unique by its 128 random bits from the system's own source.
+QByteArray message_id(const Message& message)
+{
+    QByteArray noise(kIdentifierRandomBytes, Qt::Uninitialized);
+    for (char& byte : noise)
+        byte = static_cast<char>(QRandomGenerator::system()->generate());
+    return '<' + QByteArray::number(message.date.toSecsSinceEpoch(), 36) + '.' + noise.toHex() + '@'
+           + identifier_domain(message.from) + '>';
+}
+
 QByteArrayList mime_part(const QByteArrayList& headers, const QByteArray& content)
 {
     QByteArrayList lines{QByteArray("--") + kBoundary};
@@ -121,6 +144,8 @@ QByteArray to_mime(const Message& message)
         "From: " + mailbox_header(message.from),
         "To: " + mailbox_header(message.to),
         "Subject: " + subject_header(on_one_line(message.subject)),
+        "Date: " + message.date.toString(Qt::RFC2822Date).toLatin1(),
+        "Message-ID: " + message_id(message),
         "",
     };
     lines << mime_part({"Content-Type: text/plain; charset=utf-8"},

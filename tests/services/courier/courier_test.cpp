@@ -1,10 +1,13 @@
 #include "courier/courier.h"
+#include "courier/message.h"
 #include "courier/smtp.h"
 #include "platform/files.h"
 #include "support/lab.h"
 #include "support/mail_server.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTimeZone>
 
 #include <future>
 
@@ -72,7 +75,8 @@ TEST_P(MailOverTls, DeliversAnInvoiceIntactAfterLoggingIn)
     EXPECT_EQ(mail.login, MailServer::kUser);
     EXPECT_EQ(mail.envelope_sender, MailServer::kUser);
     EXPECT_THAT(mail.recipients, ElementsAre("doctor@clinic.test"));
-    EXPECT_THAT(mail.header_names, ElementsAre("Content-Type", "MIME-Version", "From", "To", "Subject"));
+    EXPECT_THAT(mail.header_names,
+                ElementsAre("Content-Type", "MIME-Version", "From", "To", "Subject", "Date", "Message-ID"));
     EXPECT_EQ(mail.from, MailServer::kUser);
     EXPECT_EQ(mail.to, "doctor@clinic.test");
     EXPECT_EQ(mail.subject, "Інвойс №260305143000 від Стоматологічної Лабораторії");
@@ -119,6 +123,47 @@ TEST_P(MailOverTls, NamesEachFailureAndKeepsThePasswordToItself)
     }
     EXPECT_THAT(server.received(), IsEmpty());
     EXPECT_FALSE(server.sent_in_the_clear().contains("AUTH"));
+}
+
+TEST_F(Mail, DatesEachMailInItsZoneAndGivesItAnIdentifierOfItsOwnUnderTheSendersDomain)
+{
+    const QDateTime written(QDate(2026, 7, 1), QTime(9, 5, 7), QTimeZone(3 * 3600));
+    lab.set_now(written);
+
+    ASSERT_TRUE(send_invoice().success);
+    ASSERT_TRUE(send_report().success);
+    ASSERT_TRUE(send_invoice().success);
+
+    const QList<support::ReceivedMail> mails = server.received();
+    ASSERT_THAT(mails, SizeIs(3));
+    QSet<QString> ids;
+    for (const support::ReceivedMail& mail : mails) {
+        EXPECT_THAT(mail.defects, IsEmpty());
+        const QDateTime date = QDateTime::fromString(mail.date, Qt::ISODate);
+        EXPECT_EQ(date, written) << qPrintable(mail.date);
+        EXPECT_EQ(date.offsetFromUtc(), 3 * 3600);
+        EXPECT_THAT(mail.message_id.toStdString(), testing::MatchesRegex("<[^<>@ ]+@labrevo\\.test>"));
+        ids << mail.message_id;
+    }
+    EXPECT_THAT(ids, SizeIs(3));
+}
+
+TEST(MailIdentifier, NamesTheSendersDomainInAsciiOrAPlaceholderWhereItHasNoUsableOne)
+{
+    const support::Lab lab;
+    const QRegularExpression identifier("\r\nMessage-ID: <[0-9a-z.]+@([^<>@]+)>\r\n");
+    for (const auto& [from, domain] : QList<std::pair<QString, QString>>{
+             {"Лабораторія <lab@Лабораторія.укр>", "xn--80aac2brbmcq6k4c.xn--j1amh"},
+             {"lab@Mail.Example", "mail.example"},
+             {"lab", "localhost"},
+             {"lab@", "localhost"},
+             {"lab@[127.0.0.1]", "localhost"},
+             {"lab@mail.example.", "localhost"}}) {
+        const QString mime = courier::to_mime({.from = from, .to = "a@x.test", .date = config::now()});
+        const QRegularExpressionMatch id = identifier.match(mime);
+        ASSERT_TRUE(id.hasMatch()) << qPrintable(mime.left(300));
+        EXPECT_EQ(id.captured(1), domain) << qPrintable(from);
+    }
 }
 
 TEST_F(Mail, AWrongOrMissingPasswordIsAnAuthenticationFailure)
@@ -187,7 +232,7 @@ TEST_F(Mail, NamesCannotAddHeadersToAReport)
         ASSERT_EQ(send_report(), (Outcome{true, "Report sent successfully!"}));
 
         const support::ReceivedMail mail = server.received().last();
-        EXPECT_THAT(mail.header_names, SizeIs(5));
+        EXPECT_THAT(mail.header_names, SizeIs(7));
         EXPECT_EQ(mail.subject, "Invoices Summary Report for Dr. " + shown);
         EXPECT_EQ(mail.attachment_name, shown + ".pdf");
         EXPECT_TRUE(mail.body.startsWith("Hello, " + written.left(1)));
@@ -217,7 +262,8 @@ TEST_F(Mail, GivesUpOnASilentServer)
                                    .password = MailServer::kPassword,
                                    .patience = std::chrono::milliseconds(1500)};
     const auto submit = [&] {
-        courier::submit(account, {.from = MailServer::kUser, .to = "a@x.test", .attachment = pdf});
+        courier::submit(
+            account, {.from = MailServer::kUser, .to = "a@x.test", .date = config::now(), .attachment = pdf});
     };
     const auto times_out = testing::ThrowsMessage<courier::DeliveryFailed>(testing::HasSubstr("in time"));
 
