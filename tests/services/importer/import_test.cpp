@@ -307,11 +307,12 @@ TEST_F(Import, TakesOnlyWhatTheExportWritesAgain)
     )py";
 
     openpyxl(workbook.arg(40'000));
-    EXPECT_THAT(successful_log(),
-                ElementsAre("✅ My Info: Updated (Local settings preserved).",
-                            "❌ Error in sheet 'Bright Smile': This price list is too large to be exported again. "
-                            "Make it shorter.",
-                            "✅ Добрий Зуб: 1 items imported."));
+    EXPECT_THAT(
+        successful_log(),
+        ElementsAre("✅ My Info: Updated (Local settings preserved).",
+                    "❌ Error in sheet 'Bright Smile': This price list is too large to be exported again. "
+                    "Make it shorter.",
+                    "✅ Добрий Зуб: 1 items imported."));
     EXPECT_THAT(directory_sql("SELECT Work FROM Bright_Smile"), ElementsAre("Crown", "=Inlay"));
     EXPECT_TRUE(importer::export_to_excel().success);
 
