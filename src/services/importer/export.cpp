@@ -22,6 +22,20 @@ void check_sheet_name(const QString& name, const QList<xlsx::Sheet>& earlier, co
         throw platform::Error(t("export_invalid_name", {{"name", name}}));
 }
 
+/// Why the export was refused, in the user's language.
+QString reason(const std::exception& error, const i18n::Translator& t)
+{
+    using xlsx::SheetTooLarge;
+    if (const auto* sheet = dynamic_cast<const SheetTooLarge*>(&error)) {
+        return t(sheet->cause == SheetTooLarge::Cause::Sheet ? "export_sheet_too_large"
+                                                             : "export_sheet_beside_too_much",
+                 {{"sheet", sheet->sheet}});
+    }
+    if (dynamic_cast<const xlsx::TooLarge*>(&error) != nullptr)
+        return t("export_workbook_too_large");
+    return platform::error_text(error);
+}
+
 } // namespace
 
 records::Outcome export_to_excel()
@@ -40,7 +54,7 @@ records::Outcome export_to_excel()
         xlsx::write_sheets(config::paths().EXCEL_FILE_PATH, sheets);
         return {true, t("export_success", {{"count", QString::number(sheets.size())}})};
     } catch (const std::exception& error) {
-        return {false, t("export_critical_error", {{"error", platform::error_text(error)}})};
+        return {false, t("export_critical_error", {{"error", reason(error, t)}})};
     }
 }
 

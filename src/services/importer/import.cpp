@@ -108,6 +108,8 @@ private:
             table = with_standard_columns(std::move(table));
         else
             return t_("import_missing_cols", {{"sheet", sheet.name}});
+        if (table.name != database::kProcessesTable)
+            check_exportable(table);
 
         database::replace_table(db_, table);
         any_taken_ = true;
@@ -116,16 +118,24 @@ private:
                   {{"sheet", sheet.name}, {"count", QString::number(table.rows.size())}});
     }
 
-    /// The sheet taken before whose table's name differs from this one only in case: SQLite would take its
-    /// table for this one, or a workbook the sheet that the export writes of it. A sheet that names the very
-    /// same table, with a blank for a "_", replaces what the earlier one wrote.
+    /// The sheet taken before whose table's name is this one, but for case: SQLite would take its table for
+    /// this one, or a workbook the sheet that the export writes of it. A blank and a "_" name one table.
     QString taken_alike(const QString& table) const
     {
         const auto alike = std::ranges::find_if(taken_sheets_, [&](const QString& sheet) {
-            const QString taken = database::table_name_of(sheet);
-            return taken != table && xlsx::is_same_sheet_name(taken, table);
+            return xlsx::is_same_sheet_name(database::table_name_of(sheet), table);
         });
         return alike == taken_sheets_.end() ? QString() : *alike;
+    }
+
+    /// What is taken must be written again by the next export.
+    void check_exportable(const records::Table& table) const
+    {
+        try {
+            xlsx::check_writable(sheet_from_table(table));
+        } catch (const xlsx::SheetTooLarge&) {
+            throw platform::Error(t_("import_too_large_to_export"));
+        }
     }
 
     void check_process_columns(const records::Table& table) const

@@ -51,17 +51,24 @@ TEST_F(Workbook, WhatIsExportedAndEditedComesBackIntoTheTabs)
 
 TEST_F(Workbook, ASheetNamedLikeAnEarlierOneIsReportedAndChangesNothing)
 {
+    // A blank and a "_" name one table, so each of the later sheets would write over the first one's.
     support::openpyxl(R"py(
-        save({'My Info': [], 'Smile Clinic': [['Work', 'Unit Price'], ['Crown', 150]],
-              'S0': [['Work', 'Unit Price'], ['Lost', 1]]})
-        patch({'xl/workbook.xml': entries()['xl/workbook.xml'].replace(b'"S0"', b'"SMILE CLINIC"')})
+        later = ['SMILE CLINIC', 'Smile_Clinic', 'smile_CLINIC']
+        save({'My Info': [], 'Smile Clinic': [['Work', 'Unit Price'], ['Crown', 150]]}
+             | {f'S{index}': [['Work', 'Unit Price'], ['Lost', 1]] for index in range(len(later))})
+        book = entries()['xl/workbook.xml'].decode()
+        for index, name in enumerate(later):
+            book = book.replace(f'"S{index}"', f'"{name}"')
+        patch({'xl/workbook.xml': book})
     )py");
     open_clinic("Smile Clinic");
 
     run("btn_import");
+    const QString same = "': This name means the same clinic as the sheet 'Smile Clinic', imported above.";
     EXPECT_TRUE(driver.text("results_dialog")
-                    .contains("✅ Smile Clinic: 1 items imported.\n❌ Error in sheet 'SMILE CLINIC': This name "
-                              "means the same clinic as the sheet 'Smile Clinic', imported above."));
+                    .contains("✅ Smile Clinic: 1 items imported.\n❌ Error in sheet 'SMILE CLINIC" + same
+                              + "\n❌ Error in sheet 'Smile_Clinic" + same + "\n❌ Error in sheet 'smile_CLINIC"
+                              + same));
     driver.click("accept_btn");
     EXPECT_THAT(driver.options("clinic_dropdown"), ElementsAre("⚙️ LAB INFO", "🏢 Smile Clinic"));
     driver.choose("clinic_dropdown", "🏢 Smile Clinic");

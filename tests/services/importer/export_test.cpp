@@ -165,13 +165,43 @@ TEST_F(Export, LeavesASheetThatIsTooLargeToReadAsItIs)
     EXPECT_LT(peak_memory().value_or(0), kMemoryBound);
 }
 
-TEST_F(Export, NamesTheSheetThatIsTooLargeToWrite)
+TEST_F(Export, NamesTheSheetThatIsTooLargeToWriteInTheLaboratorysLanguage)
 {
     openpyxl("save({'Notes': [['mine']]})");
-    directory_sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150000) "
-                  "INSERT INTO Bright_Smile (Work) SELECT 'Cap' FROM n");
+    // Too many cells to build the sheet; texts that unpack to more than a workbook may.
+    for (const QString rows :
+         {"INSERT INTO Bright_Smile (Work) SELECT 'Cap' FROM n WHERE i <= 150000",
+          "INSERT INTO Bright_Smile (Work) SELECT hex(zeroblob(15000)) FROM n WHERE i <= 2300"}) {
+        SCOPED_TRACE(rows.toStdString());
+        directory_sql("DELETE FROM Bright_Smile");
+        directory_sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150000) "
+                      + rows);
 
-    EXPECT_EQ(failure(), "Export Error: The sheet 'Bright Smile' is too large");
+        directory_sql("UPDATE My_Info SET language = 'en'");
+        EXPECT_EQ(
+            failure(),
+            "Export Error: The sheet 'Bright Smile' is too large. Make the clinic's price list shorter.");
+        directory_sql("UPDATE My_Info SET language = 'uk'");
+        EXPECT_EQ(export_to_excel().message,
+                  "Помилка експорту: Аркуш 'Bright Smile' завеликий. Скоротіть прайс-лист клініки.");
+    }
+    EXPECT_LT(peak_memory().value_or(0), kMemoryBound);
+}
+
+TEST_F(Export, NamesTheSheetThatDoesNotFitBesideTheOthers)
+{
+    // A sheet of the user's that the reader takes, but beside which the clinic makes too much to unpack.
+    openpyxl(R"py(
+        save({'Notes': [['mine']]})
+        patch({'xl/worksheets/sheet2.xml': sheet_xml('<row><c><v>1</v></c></row>' * 2_170_000)}, level=9)
+    )py");
+    directory_sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+                  "INSERT INTO Bright_Smile (Work, \"Unit Price (USD)\", Address, Doctor, \"Doctor Email\") "
+                  "SELECT 'Crown', 150, '2 High St', 'Dr. Lee', 'lee@clinic.test' FROM n");
+
+    EXPECT_EQ(failure(), "Export Error: The sheet 'Bright Smile' does not fit beside the other sheets: the "
+                         "workbook would be too large. Make the clinic's price list shorter, or move other "
+                         "sheets to another workbook.");
     EXPECT_LT(peak_memory().value_or(0), kMemoryBound);
 }
 

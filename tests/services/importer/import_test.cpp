@@ -206,15 +206,14 @@ TEST_F(Import, TakesOnlyTheFirstOfSheetsThatNameOneClinic)
     )py");
 
     const QString same = "': This name means the same clinic as the sheet '%1', imported above.";
-    EXPECT_THAT(successful_log(),
-                ElementsAre("🗑️ Deleted: 'Добрий Зуб' (Not found in Excel).",
-                            "✅ Bright Smile: 1 items imported.",
-                            "❌ Error in sheet 'BRIGHT_SMILE" + same.arg("Bright Smile"),
-                            "✅ Bright_Smile: 1 items imported.", "✅ добрий зуб: 1 items imported.",
-                            "❌ Error in sheet 'ДОБРИЙ ЗУБ" + same.arg("добрий зуб")));
+    EXPECT_THAT(successful_log(), ElementsAre("🗑️ Deleted: 'Добрий Зуб' (Not found in Excel).",
+                                              "✅ Bright Smile: 1 items imported.",
+                                              "❌ Error in sheet 'BRIGHT_SMILE" + same.arg("Bright Smile"),
+                                              "❌ Error in sheet 'Bright_Smile" + same.arg("Bright Smile"),
+                                              "✅ добрий зуб: 1 items imported.",
+                                              "❌ Error in sheet 'ДОБРИЙ ЗУБ" + same.arg("добрий зуб")));
     EXPECT_THAT(table_names(), ElementsAre("Bright_Smile", "My_Info", "Tech_Processes", "добрий_зуб"));
-    // The very same table, a "_" written for a blank, is another version of the same price list.
-    EXPECT_THAT(directory_sql("SELECT Work FROM Bright_Smile"), ElementsAre("Cap"));
+    EXPECT_THAT(directory_sql("SELECT Work FROM Bright_Smile"), ElementsAre("Crown"));
     EXPECT_THAT(directory_sql("SELECT Work FROM добрий_зуб"), ElementsAre("Вінір"));
 }
 
@@ -295,6 +294,31 @@ TEST_F(Import, BrokenWorkbooksChangeNothing)
                  + damage);
         expect_critical_error();
     }
+    EXPECT_LT(peak_memory().value_or(0), kMemoryBound);
+}
+
+TEST_F(Import, TakesOnlyWhatTheExportWritesAgain)
+{
+    const QString workbook = R"py(
+        header = ['Work', 'Unit Price', 'Address', 'Doctor', 'Doctor Email']
+        row = ['Crown', 150, '2 High St', 'Dr. Lee', 'lee@clinic.test']
+        save({'My Info': [['My Name'], ['Lab']], 'Bright Smile': [header] + [row] * %1,
+              'Добрий Зуб': [header, row]})
+    )py";
+
+    openpyxl(workbook.arg(40'000));
+    EXPECT_THAT(
+        successful_log(),
+        ElementsAre("✅ My Info: Updated (Local settings preserved).",
+                    "❌ Error in sheet 'Bright Smile': This price list is too large to be exported again. "
+                    "Make it shorter.",
+                    "✅ Добрий Зуб: 1 items imported."));
+    EXPECT_THAT(directory_sql("SELECT Work FROM Bright_Smile"), ElementsAre("Crown", "=Inlay"));
+    EXPECT_TRUE(importer::export_to_excel().success);
+
+    openpyxl(workbook.arg(30'000));
+    EXPECT_THAT(successful_log(), testing::Contains("✅ Bright Smile: 30000 items imported."));
+    EXPECT_TRUE(importer::export_to_excel().success);
     EXPECT_LT(peak_memory().value_or(0), kMemoryBound);
 }
 

@@ -149,8 +149,11 @@ Link Package::add(const QString& kind, const pugi::xml_document& document)
         return entries_.contains(folder + name) || linked.contains(folder + name)
                || entries_.contains(links_path_of(folder + name));
     };
-    // Some readers look for the other kinds only under their customary names.
-    const QString file = kind == "worksheet" ? first_free("worksheets/sheet%1.xml", is_taken) : kind + ".xml";
+    // Some readers look for the other kinds only under their customary names, which a sheet may have taken.
+    const QString customary = kind + ".xml";
+    const QString file = kind == "worksheet"   ? first_free("worksheets/sheet%1.xml", is_taken)
+                         : is_taken(customary) ? first_free(kind + "%1.xml", is_taken)
+                                               : customary;
 
     const QString links_path = links_path_of(workbook_path());
     const pugi::xml_document links = read(links_path);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace importer::xlsx {
 namespace {
@@ -98,7 +99,8 @@ void remove_names_of(pugi::xml_node workbook, qsizetype position)
     }
 }
 
-void put_sheet(Package& package, const QString& name, const pugi::xml_document& worksheet)
+/// Returns the size of the sheet's part.
+qsizetype put_sheet(Package& package, const QString& name, const pugi::xml_document& worksheet)
 {
     const QList<SheetEntry> entries = package.sheets();
     const auto old = std::ranges::find_if(
@@ -118,8 +120,10 @@ void put_sheet(Package& package, const QString& name, const pugi::xml_document& 
     }
     xml::set(tab, {"name", xml::escape(name)});
     xml::set(tab, {"xmlns:r", package.link_namespace()});
-    xml::set(tab, {"r:id", package.add("worksheet", worksheet).id});
+    const Link link = package.add("worksheet", worksheet);
+    xml::set(tab, {"r:id", link.id});
     package.write(package.workbook_path(), workbook);
+    return package.content(link.target).size();
 }
 
 /// The order of calculation may name cells that are gone, and formulas of other sheets may read new values.
@@ -156,11 +160,25 @@ records::Cell written_form(const records::Cell& value)
     return text.isEmpty() ? records::Cell() : text;
 }
 
-void write_sheets(const QString& path, const QList<Sheet>& sheets)
+SheetTooLarge::SheetTooLarge(const QString& sheet, Cause cause)
+    : TooLarge(cause == Cause::Sheet ? "The sheet '" + sheet + "' is too large"
+                                     : "The sheet '" + sheet + "' makes the workbook too large")
+    , sheet(sheet)
+    , cause(cause)
 {
+}
+
+namespace {
+
+/// The workbook packed with the sheets in it, once it reads back so. `largest` is then the sheet with the
+/// largest part, once one is written. A sheet too large to be built throws `SheetTooLarge`; a workbook too
+/// large as a whole, `TooLarge`.
+QByteArray written(Entries entries, const QList<Sheet>& sheets, const Sheet*& largest)
+{
+    qsizetype largest_size = -1;
     // The package is let go before what it packed is read back, so that the two are never held at once.
     const auto [workbook, read_back] = [&] {
-        Package package(QFile::exists(path) ? unzip_file(path) : blank_workbook());
+        Package package(std::move(entries));
         // Writing a sheet into a part that another sheet shows would change that one too.
         package.check_sheet_parts();
         ReadBack expected(package, sheets);
@@ -169,18 +187,52 @@ void write_sheets(const QString& path, const QList<Sheet>& sheets)
             xml::namespace_of(package.read(package.workbook_path()).document_element());
         Styles styles(package, xml_namespace);
         for (const Sheet& sheet : sheets) {
+            qsizetype size = 0;
             try {
-                put_sheet(package, sheet.table.name, worksheet_of(sheet, xml_namespace, styles));
+                size = put_sheet(package, sheet.table.name, worksheet_of(sheet, xml_namespace, styles));
             } catch (const TooLarge&) {
-                throw TooLarge("The sheet '" + sheet.table.name + "' is too large");
+                throw SheetTooLarge(sheet.table.name, SheetTooLarge::Cause::Sheet);
             }
+            if (size > largest_size)
+                std::tie(largest, largest_size) = std::tuple(&sheet, size);
         }
         styles.save();
         ask_for_recalculation(package);
         return std::pair(package.pack(), std::move(expected));
     }();
     read_back.check(workbook);
-    platform::write_file(path, workbook);
+    return workbook;
+}
+
+} // namespace
+
+void write_sheets(const QString& path, const QList<Sheet>& sheets)
+{
+    const Sheet* largest = nullptr;
+    try {
+        platform::write_file(
+            path, written(QFile::exists(path) ? unzip_file(path) : blank_workbook(), sheets, largest));
+    } catch (const SheetTooLarge&) {
+        throw;
+    } catch (const TooLarge&) {
+        if (largest == nullptr)
+            throw;
+        // The largest of the written sheets is the one to make smaller, unless it is too large on its own.
+        check_writable(*largest);
+        throw SheetTooLarge(largest->table.name, SheetTooLarge::Cause::Workbook);
+    }
+}
+
+void check_writable(const Sheet& sheet)
+{
+    const Sheet* largest = nullptr;
+    try {
+        written(blank_workbook(), {sheet}, largest);
+    } catch (const SheetTooLarge&) {
+        throw;
+    } catch (const TooLarge&) {
+        throw SheetTooLarge(sheet.table.name, SheetTooLarge::Cause::Sheet);
+    }
 }
 
 } // namespace importer::xlsx

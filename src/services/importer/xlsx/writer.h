@@ -1,5 +1,6 @@
 #pragma once
 
+#include "importer/xlsx/bounds.h"
 #include "records/table.h"
 
 #include <optional>
@@ -33,11 +34,26 @@ bool is_same_sheet_name(const QString& left, const QString& right);
 /// text.
 records::Cell written_form(const records::Cell& value);
 
+/// A sheet that cannot be written: on its own, or beside the rest of the workbook.
+class SheetTooLarge : public TooLarge {
+public:
+    enum class Cause { Sheet, Workbook };
+
+    SheetTooLarge(const QString& sheet, Cause cause);
+
+    QString sheet;
+    Cause cause;
+};
+
 /// Puts each sheet in the place of the workbook's sheet of that name, or else after the last one; the other
 /// sheets stay as they are, unread, and so do the texts that they share, those that only a replaced sheet
 /// used included. A workbook that does not exist starts with an empty "Sheet1". The names must be valid and
 /// distinct. A workbook in which a sheet has no part of its own is taken as damaged, and what was
-/// written is read back before it replaces the file. Throws `platform::Error`, leaving the file as it was.
+/// written is read back before it replaces the file. Throws `platform::Error`, leaving the file as it was,
+/// and `SheetTooLarge` when what it writes is too large to be read again.
 void write_sheets(const QString& path, const QList<Sheet>& sheets);
+
+/// Throws `SheetTooLarge` when the sheet is too large to be written even into a workbook of its own.
+void check_writable(const Sheet& sheet);
 
 } // namespace importer::xlsx
