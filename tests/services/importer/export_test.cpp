@@ -169,21 +169,25 @@ TEST_F(Export, NamesTheSheetThatIsTooLargeToWriteInTheLaboratorysLanguage)
 {
     openpyxl("save({'Notes': [['mine']]})");
     // Too many cells to build the sheet; texts that unpack to more than a workbook may.
-    for (const QString rows :
-         {"INSERT INTO Bright_Smile (Work) SELECT 'Cap' FROM n WHERE i <= 150000",
-          "INSERT INTO Bright_Smile (Work) SELECT hex(zeroblob(15000)) FROM n WHERE i <= 2300"}) {
+    const struct {
+        QString rows;
+        QString language;
+        QString message;
+    } cases[] = {
+        {"INSERT INTO Bright_Smile (Work) SELECT 'Cap' FROM n WHERE i <= 150000", "en",
+         "Export Error: The sheet 'Bright Smile' is too large. Make the clinic's price list shorter."},
+        {"INSERT INTO Bright_Smile (Work) SELECT hex(zeroblob(15000)) FROM n WHERE i <= 2300", "uk",
+         "Помилка експорту: Аркуш 'Bright Smile' завеликий. Скоротіть прайс-лист клініки."},
+    };
+    for (const auto& [rows, language, message] : cases) {
         SCOPED_TRACE(rows.toStdString());
         directory_sql("DELETE FROM Bright_Smile");
         directory_sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150000) "
                       + rows);
-
-        directory_sql("UPDATE My_Info SET language = 'en'");
-        EXPECT_EQ(
-            failure(),
-            "Export Error: The sheet 'Bright Smile' is too large. Make the clinic's price list shorter.");
-        directory_sql("UPDATE My_Info SET language = 'uk'");
-        EXPECT_EQ(export_to_excel().message,
-                  "Помилка експорту: Аркуш 'Bright Smile' завеликий. Скоротіть прайс-лист клініки.");
+        directory_sql("UPDATE My_Info SET language = '" + language + "'");
+        const QByteArray before = platform::read_file(config::paths().EXCEL_FILE_PATH);
+        EXPECT_EQ(export_to_excel(), (Outcome{false, message}));
+        EXPECT_TRUE(platform::read_file(config::paths().EXCEL_FILE_PATH) == before);
     }
     EXPECT_LT(peak_memory().value_or(0), kMemoryBound);
 }
