@@ -193,6 +193,34 @@ TEST_F(Composing, NothingIsTakenThatComesToMoreThanTheLargestNumber)
               "Anna (Milling x1 @" + records::format_decimal(1e308) + ')');
 }
 
+TEST_F(Composing, ASurchargeBeyondTheLargestNumberIsNeitherShownAs0NorLeftOutOfTheSave)
+{
+    support::directory_sql(
+        R"sql(UPDATE Smile_Clinic SET "Unit Price (USD)" = 1.7e308 WHERE Work = 'Crown')sql");
+    start();
+    driver.choose("technician_dropdown", "Anna");
+    add("Crown — $ " + records::format_money(1.7e308), {3});
+    const QString subtotal = "$ " + records::format_cents(1.7e308);
+    const QString too_large = "An amount is too large to be stored. Please check the prices and quantities.";
+
+    for (const QString surcharge : {"+100%", "+1.7e308"}) {
+        SCOPED_TRACE(surcharge.toStdString());
+        page.show_snack({});
+        driver.fill("discount_input", surcharge);
+        EXPECT_EQ(driver.snack(), too_large);
+        EXPECT_EQ(driver.snack_color(), driver.palette("red"));
+        EXPECT_THAT(totals(), ElementsAre(subtotal, "$ —", "$ —"));
+        screenshots("surcharge_too_large");
+        page.show_snack({});
+        driver.click("btn_save_only");
+        EXPECT_EQ(driver.snack(), too_large);
+    }
+    EXPECT_THAT(support::history_sql("SELECT * FROM invoices"), testing::IsEmpty());
+
+    driver.fill("discount_input", "+10");
+    EXPECT_THAT(totals(), ElementsAre(subtotal, "$ 0.00", subtotal));
+}
+
 TEST_F(Composing, ASlowDoubleClickOrAHeldKeyActsOnce)
 {
     start();
