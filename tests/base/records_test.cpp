@@ -3,6 +3,7 @@
 #include "records/json.h"
 #include "records/numbers.h"
 #include "records/shade.h"
+#include "records/sum.h"
 #include "support/printers.h"
 
 #include <gmock/gmock.h>
@@ -57,6 +58,42 @@ TEST(Numbers, RoundingLeavesNoResidueAndNoMinusZero)
     EXPECT_FALSE(std::signbit(round_to_cents(residue)));
     EXPECT_EQ(without_residue(residue), 0);
     EXPECT_EQ(without_residue(-0.01), -0.01);
+}
+
+TEST(Sums, HaveNoValueOnceBeyondTheLargestNumber)
+{
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const struct {
+        std::initializer_list<double> amounts;
+        std::optional<double> value;
+    } cases[] = {
+        {{}, 0},
+        {{150, 12.5, -2.5}, 160},
+        {{kLargest}, kLargest},
+        {{kLargest, -kLargest}, 0},
+        {{1.7e308, -1.7e308, 1.7e308}, 1.7e308},
+        {{kLargest, kLargest}, std::nullopt},
+        {{kLargest, kLargest, -kLargest}, std::nullopt},
+        {{-kLargest, -kLargest}, std::nullopt},
+        {{kInfinity, -kInfinity}, std::nullopt},
+        {{1, kInfinity}, std::nullopt},
+        {{std::nan(""), 1}, std::nullopt},
+    };
+    for (const auto& [amounts, value] : cases) {
+        Sum added;
+        for (const double amount : amounts)
+            added += amount;
+        EXPECT_EQ(added.value(), value) << ::testing::PrintToString(std::vector(amounts));
+        EXPECT_EQ(Sum(amounts).value(), value);
+    }
+
+    const Sum beyond{kLargest, kLargest};
+    EXPECT_EQ((Sum{kLargest} + Sum{kLargest}).value(), std::nullopt);
+    EXPECT_EQ((Sum{kLargest} - Sum{-kLargest}).value(), std::nullopt);
+    EXPECT_EQ((Sum{kLargest} - Sum{kLargest}).value(), 0);
+    EXPECT_EQ((beyond - beyond).value(), std::nullopt);
+    EXPECT_EQ((Sum{7} - beyond).value(), std::nullopt);
 }
 
 TEST(Json, WritesTheStoredFormByteForByte)

@@ -46,13 +46,13 @@ TEST(ClinicData, LabelsAndReadsEveryKindOfPrice)
         (' Crown ', 1500), ('Inlay', 1234.5), ('Post', 99.999), ('Crown', 20), ('Post', 100.001),
         ('Bridge', '₴ 1 200,50'), ('Odd', '1.200,50'), (NULL, NULL))sql");
 
-    EXPECT_THAT(
-        get_clinic_full_data("A\"B;--", "₴").prices,
-        ElementsAre(PriceEntry{"Crown — ₴ 1 500", "Crown", 1500},
-                    PriceEntry{"Inlay — ₴ 1 234.50", "Inlay", 1234.5},
-                    PriceEntry{"Post — ₴ 100.00", "Post", 100.001}, PriceEntry{"Crown — ₴ 20", "Crown", 20},
-                    PriceEntry{"Bridge — ₴ ₴ 1 200,50", "Bridge", 1200.5},
-                    PriceEntry{"Odd — ₴ 1.200,50", "Odd", 0}, PriceEntry{"None — ₴ None", "None", 0}));
+    EXPECT_THAT(get_clinic_full_data("A\"B;--", "₴").prices,
+                ElementsAre(PriceEntry{"Crown — ₴ 1 500", "Crown", 1500},
+                            PriceEntry{"Inlay — ₴ 1 234.50", "Inlay", 1234.5},
+                            PriceEntry{"Post — ₴ 100.00", "Post", 100.001},
+                            PriceEntry{"Crown — ₴ 20", "Crown", 20},
+                            PriceEntry{"Bridge — ₴ ₴ 1 200,50", "Bridge", 1200.5},
+                            PriceEntry{"Odd — ₴ 1.200,50", "Odd", 0, false}));
 }
 
 TEST(ClinicData, ListsEachDoctorOnceAndNeverLosesAnAddress)

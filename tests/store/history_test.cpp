@@ -189,9 +189,10 @@ TEST(History, TakesAnInfiniteAmountForOneThatIsNoNumber)
         EXPECT_FALSE(daybook::has_unreadable_amount(2));
 
         const daybook::HistoryTotals totals = daybook::get_history_totals({}, {});
-        EXPECT_THAT((QList{totals.paid, totals.unpaid, totals.discounts, totals.surcharges}),
+        EXPECT_THAT((QList{totals.paid.value(), totals.unpaid.value(), totals.discounts.value(),
+                           totals.surcharges.value()}),
                     ElementsAre(0, 340, 0, 0));
-        EXPECT_EQ(daybook::get_work_statistics({}).value(0).total, 300);
+        EXPECT_EQ(daybook::get_work_statistics({}).value(0).total.value(), 300);
     }
 }
 

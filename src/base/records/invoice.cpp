@@ -15,9 +15,9 @@ bool are_finite(const QList<double>& amounts)
 
 } // namespace
 
-double subtotal_of(const QList<WorkItem>& items)
+Sum subtotal_of(const QList<WorkItem>& items)
 {
-    double subtotal = 0;
+    Sum subtotal;
     for (const WorkItem& item : items)
         subtotal += item.total;
     return subtotal;
@@ -25,15 +25,16 @@ double subtotal_of(const QList<WorkItem>& items)
 
 double discount_of(const InvoiceDraft& draft)
 {
-    return round_to_cents(subtotal_of(draft.items) - draft.total);
+    const auto discount = (subtotal_of(draft.items) - Sum{draft.total}).value();
+    return discount ? round_to_cents(*discount) : std::nan("");
 }
 
 bool has_finite_amounts(const QList<WorkItem>& items)
 {
-    QList<double> amounts{subtotal_of(items)};
+    QList<double> amounts;
     for (const WorkItem& item : items)
         amounts << item.price << item.total;
-    return are_finite(amounts);
+    return are_finite(amounts) && subtotal_of(items).value();
 }
 
 bool has_finite_amounts(const InvoiceDraft& draft)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/distribution.h"
+#include "records/sum.h"
 #include "records/teeth.h"
 
 namespace records {
@@ -51,9 +52,10 @@ struct InvoiceDraft {
     Distribution tech_data;
 };
 
-double subtotal_of(const QList<WorkItem>& items);
+Sum subtotal_of(const QList<WorkItem>& items);
 
-/// What the total is less than the items, in whole cents; below zero, a surcharge.
+/// What the total is less than the items, in whole cents; below zero, a surcharge. NaN when either is
+/// beyond the largest number.
 double discount_of(const InvoiceDraft& draft);
 
 /// Whether the items' prices and totals, and what they come to, are numbers: a product or a sum can grow

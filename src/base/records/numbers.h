@@ -28,6 +28,9 @@ QString format_real(double value);
 /// The same without ever using an exponent, for a text that the user may edit: 0.00001.
 QString format_decimal(double value);
 
+/// Shown for a sum beyond the largest number, beside the message that says so.
+inline constexpr QStringView kBeyondLargest(u"—");
+
 /// 1234.50; 0.00 for infinity and NaN, which are no amount.
 QString format_cents(double value);
 

@@ -9,6 +9,10 @@ void CardsModel::show(const Totals& totals)
     totals_ = totals;
     loaded_ = true;
     emit changed();
+    const records::Sum sums[]{totals.invoices.paid,       totals.invoices.unpaid, totals.invoices.discounts,
+                              totals.invoices.surcharges, totals.outlays,         income()};
+    if (std::ranges::any_of(sums, [](const records::Sum& sum) { return !sum.value(); }))
+        page_.show_error(t("error_amount_too_large"));
 }
 
 QString CardsModel::surcharge() const
@@ -18,8 +22,7 @@ QString CardsModel::surcharge() const
 
 QString CardsModel::total() const
 {
-    const double income = totals_.invoices.paid + totals_.invoices.unpaid;
-    return amount_text(includes_outlays() ? income - totals_.outlays : income);
+    return amount_text(includes_outlays() ? income() - totals_.outlays : income());
 }
 
 void CardsModel::toggle_include_outlays()
@@ -28,9 +31,17 @@ void CardsModel::toggle_include_outlays()
     emit changed();
 }
 
-QString CardsModel::amount_text(double amount) const
+records::Sum CardsModel::income() const
 {
-    const QString figure = loaded_ ? records::format_money(records::round_to_cents(amount)) : "0.00";
+    return totals_.invoices.paid + totals_.invoices.unpaid;
+}
+
+QString CardsModel::amount_text(const records::Sum& amount) const
+{
+    const auto value = amount.value();
+    const QString figure = !loaded_ ? "0.00"
+                           : value  ? records::format_money(records::round_to_cents(*value))
+                                    : records::kBeyondLargest.toString();
     return page_.preferences().currency + ' ' + figure;
 }
 

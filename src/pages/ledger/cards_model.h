@@ -43,7 +43,8 @@ signals:
     void changed();
 
 private:
-    QString amount_text(double amount) const;
+    records::Sum income() const;
+    QString amount_text(const records::Sum& amount) const;
 
     Totals totals_;
     bool loaded_ = false;

@@ -31,7 +31,7 @@ struct Listing {
 /// The sums of a selection, whatever its payment filter. The search does not narrow the outlays.
 struct Totals {
     daybook::HistoryTotals invoices;
-    double outlays = 0;
+    records::Sum outlays;
     bool searched = false;
 };
 

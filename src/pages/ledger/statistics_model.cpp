@@ -30,7 +30,11 @@ void StatisticsModel::load_stats()
     const records::Period bounds = all_time_ ? records::Period{} : period_.period();
     page_.in_background(
         newest_load_.get(), [bounds] { return daybook::get_work_statistics(bounds); },
-        [this](QList<Statistic> statistics) { rows_.reset(std::move(statistics)); },
+        [this](QList<Statistic> statistics) {
+            rows_.reset(std::move(statistics));
+            if (std::ranges::any_of(rows_.rows(), [](const Statistic& row) { return !row.total.value(); }))
+                page_.show_error(t("error_amount_too_large"));
+        },
         [this](const ui::Failure& failure) {
             platform::print_line("Stats Error: " + failure.text);
             page_.show_error(t("db_error"));
@@ -39,7 +43,9 @@ void StatisticsModel::load_stats()
 
 QString StatisticsModel::amount_text(const Statistic& statistic) const
 {
-    return page_.preferences().currency + ' ' + records::format_grouped(statistic.total);
+    const auto total = statistic.total.value();
+    return page_.preferences().currency + ' '
+           + (total ? records::format_grouped(*total) : records::kBeyondLargest.toString());
 }
 
 } // namespace ledger

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "records/numbers.h"
+#include "records/sum.h"
 
 #include <QHash>
 #include <QSet>
@@ -81,11 +82,12 @@ QList<Work> find_work(const records::PayoutBasis& basis, const QString& whole_in
     return works;
 }
 
-records::Payout calculate_payout(const QList<Work>& works, double percent)
+std::optional<records::Payout> calculate_payout(const QList<Work>& works, double percent)
 {
     records::Payout payout;
-    double total_fixed = 0;
-    double total_for_percent = 0;
+    // Each invoice's percentage is taken by itself: their totals together may be beyond the largest number
+    // where what they pay is not.
+    records::Sum amount;
     QSet<records::InvoiceId> counted_for_percent;
 
     for (const Work& work : works) {
@@ -98,15 +100,16 @@ records::Payout calculate_payout(const QList<Work>& works, double percent)
             payout.fallback_jobs_to_create.append(work.job);
 
         if (work.is_priced()) {
-            total_fixed += work.sum();
+            amount += work.pay(percent);
         } else if (!counted_for_percent.contains(work.invoice.id)) {
             counted_for_percent.insert(work.invoice.id);
-            total_for_percent += work.sum();
+            amount += work.pay(percent);
         }
     }
 
-    const double salary_from_percent = percent / 100 * total_for_percent;
-    payout.amount = records::round_to_cents(total_fixed + salary_from_percent);
+    if (!amount.value())
+        return std::nullopt;
+    payout.amount = records::round_to_cents(*amount.value());
     return payout;
 }
 

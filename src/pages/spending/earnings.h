@@ -36,7 +36,8 @@ struct Work {
 /// `whole_invoice_process`. Throws `platform::Error` when a price in a delivered invoice's text is no number.
 QList<Work> find_work(const records::PayoutBasis& basis, const QString& whole_invoice_process);
 
-/// Pays every priced job, and the percentage once for each invoice that has unpriced ones.
-records::Payout calculate_payout(const QList<Work>& works, double percent);
+/// Pays every priced job, and the percentage once for each invoice that has unpriced ones. None when that
+/// comes to more than the largest number.
+std::optional<records::Payout> calculate_payout(const QList<Work>& works, double percent);
 
 } // namespace spending

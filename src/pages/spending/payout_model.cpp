@@ -6,8 +6,6 @@
 #include "spending/work_details_model.h"
 #include "typesetter/stored_documents.h"
 
-#include <cmath>
-
 namespace spending {
 namespace {
 
@@ -40,11 +38,10 @@ void PayoutModel::calculate_technician_sum()
     emit calculation_dropped();
     set_salary_text({});
     read_work([this](const Calculation& calculation) {
-        const double amount = calculate_payout(calculation.works, percent()).amount;
-        // It would be shown as 0.00.
-        if (!std::isfinite(amount))
+        const auto payout = calculate_payout(calculation.works, percent());
+        if (!payout)
             return page_.show_error(t("error_amount_too_large"));
-        set_salary_text(records::format_cents(amount));
+        set_salary_text(records::format_cents(payout->amount));
     });
 }
 
@@ -109,12 +106,12 @@ void PayoutModel::add_salary_to_outlays()
     if (!calculation_)
         return refuse_outdated();
 
-    records::Payout payout = calculate_payout(calculation_->works, percent());
+    auto payout = calculate_payout(calculation_->works, percent());
     // Whatever amount was typed, the work would count as paid for less than it earned.
-    if (!std::isfinite(payout.amount))
+    if (!payout)
         return page_.show_error(t("error_amount_too_large"));
-    payout.amount = *amount;
-    store([basis = calculation_->basis, payout, day = config::now().date(),
+    payout->amount = *amount;
+    store([basis = calculation_->basis, payout = *payout, day = config::now().date(),
            purpose = purpose()] { return daybook::record_payout(basis, payout, day, purpose); },
           [this](bool stored) { stored ? calculate_technician_sum() : refuse_outdated(); });
 }

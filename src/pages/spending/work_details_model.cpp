@@ -2,8 +2,7 @@
 
 #include "daybook/payouts.h"
 #include "records/numbers.h"
-
-#include <cmath>
+#include "records/sum.h"
 
 namespace spending {
 namespace {
@@ -98,14 +97,14 @@ void WorkDetailsModel::update_dialog_ui()
 
 void WorkDetailsModel::recalculate()
 {
-    double total = 0;
+    records::Sum total;
     for (const Work& work : rows_.rows())
         total += work.pay(percent_of(work));
     rows_.refresh();
-    // A sum beyond the largest number would be shown as 0.00.
-    total_text_ = std::isfinite(total) ? records::format_cents(total) : QString();
+    const auto amount = total.value();
+    total_text_ = amount ? records::format_cents(*amount) : QString();
     emit salary_set(total_text_);
-    if (total_text_.isEmpty())
+    if (!amount)
         page_.show_error(t("error_amount_too_large"));
 }
 

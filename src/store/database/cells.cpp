@@ -27,11 +27,14 @@ Value value_of(const records::Cell& cell)
     return records::is_missing(cell) ? Value() : std::get<QString>(cell);
 }
 
-double price_of(const records::Cell& cell, const QString& currency)
+std::optional<double> price_of(const records::Cell& cell, const QString& currency)
 {
     const QString text = records::cell_text(cell);
+    if (text.trimmed().isEmpty())
+        return 0;
     const QString bare = QString(text).remove(' ').remove(currency).remove('$');
-    return records::parse_number(text).value_or(records::parse_amount(bare).value_or(0));
+    const auto number = records::parse_number(text);
+    return number ? number : records::parse_amount(bare);
 }
 
 } // namespace database

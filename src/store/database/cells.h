@@ -12,7 +12,8 @@ records::Table::Row cells_of_row(const Row& row);
 /// A missing cell is NULL.
 Value value_of(const records::Cell& cell);
 
-/// A stored price, which a workbook may have left as a text such as "$ 1 200,50"; 0 when it is no number.
-double price_of(const records::Cell& cell, const QString& currency = {});
+/// A stored price, which a workbook may have left as a text such as "$ 1 200,50". An empty cell, NULL or
+/// blank text, is 0; anything else that is no number, such as "abc" or infinity, is none.
+std::optional<double> price_of(const records::Cell& cell, const QString& currency = {});
 
 } // namespace database

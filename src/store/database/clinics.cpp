@@ -36,11 +36,6 @@ QString filled_text(const Row& row, int column)
     return cell == records::Cell(0.0) ? QString() : records::cell_text(cell);
 }
 
-QString shown_text(const records::Cell& cell)
-{
-    return records::is_missing(cell) ? "None" : records::cell_text(cell);
-}
-
 QString columns_from(const QStringList& columns, const QString& table)
 {
     return quoted_list(columns) + " FROM " + quoted(table);
@@ -48,13 +43,16 @@ QString columns_from(const QStringList& columns, const QString& table)
 
 PriceEntry price_entry(const records::Cell& work, const records::Cell& price, const QString& currency)
 {
-    const QString work_name = shown_text(work).trimmed();
+    // NULL, which other programs leave in an empty cell, is shown as the empty text is.
+    const QString work_name = records::cell_text(work).trimmed();
     const auto number = records::parse_number(records::cell_text(price));
-    const QString amount = number ? records::format_money(*number) : shown_text(price);
+    const QString amount = number ? records::format_money(*number) : records::cell_text(price);
+    const auto unit_price = price_of(price, currency);
     return {
         .label = work_name + " — " + currency + ' ' + amount,
         .work_name = work_name,
-        .unit_price = price_of(price, currency),
+        .unit_price = unit_price.value_or(0),
+        .is_price_readable = unit_price.has_value(),
     };
 }
 

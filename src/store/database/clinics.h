@@ -9,7 +9,9 @@ namespace database {
 struct PriceEntry {
     QString label; ///< "Crown — $ 1 500"
     QString work_name;
-    double unit_price = 0; ///< 0 when the stored price is no number.
+    double unit_price = 0; ///< 0 when the stored price is empty or no number.
+    bool is_price_readable =
+        true; ///< False for a stored price that is no number, as opposed to an empty one.
 
     bool operator==(const PriceEntry&) const = default;
 };

@@ -79,7 +79,7 @@ records::Distribution with_process_prices(records::Distribution rows)
         if (!table_exists(db, kProcessesTable))
             return;
         for (const Row& row : db.query("SELECT technician, process_name, price FROM Tech_Processes"))
-            prices[{row.text(0), row.text(1)}] = price_of(cell_of(row, 2));
+            prices[{row.text(0), row.text(1)}] = price_of(cell_of(row, 2)).value_or(0);
     };
     get_safe_db_connection(config::paths().DB_PATH, read, Access::Read);
 

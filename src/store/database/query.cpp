@@ -25,6 +25,11 @@ double Row::amount(int column) const
     return std::isfinite(value) ? value : 0;
 }
 
+records::Sum Row::sum(int column) const
+{
+    return records::Sum{is_null(column) ? std::nan("") : real(column)};
+}
+
 qint64 Row::integer(int column) const
 {
     return statement_.getColumn(column).getInt64();

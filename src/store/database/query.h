@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/sum.h"
+
 #include <QList>
 #include <QString>
 
@@ -55,6 +57,10 @@ public:
     /// A cell of a REAL column. Text there is no number and reads as 0, where `real` takes "12,50" for 12; so
     /// does infinity.
     double amount(int column) const;
+
+    /// What SQL's TOTAL() gave: infinity when it went beyond the largest number, and NULL for NaN, when it
+    /// met both infinities.
+    records::Sum sum(int column) const;
 
     /// The cell in its stored type.
     Value value(int column) const;

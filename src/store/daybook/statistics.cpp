@@ -17,7 +17,7 @@ HistoryTotals get_history_totals(const records::Period& period, const QString& s
                TOTAL(discount) FILTER (WHERE discount >= 0.005), TOTAL(-discount) FILTER (WHERE discount <= -0.005)
         FROM invoices WHERE )sql";
     const auto read = [](const Row& row) {
-        return HistoryTotals{row.real(0), row.real(1), row.real(2), row.real(3)};
+        return HistoryTotals{row.sum(0), row.sum(1), row.sum(2), row.sum(3)};
     };
     return read_history(
         [&](Connection& db) { return db.list(sql + conditions.sql, conditions.values, read).first(); });
@@ -28,12 +28,12 @@ QList<WorkStatistic> get_work_statistics(const records::Period& period)
     Conditions conditions;
     conditions.add_period(period);
 
-    // An infinite item total adds nothing, as text that is no number adds nothing to SUM.
+    // An infinite item total adds nothing, as text that is no number adds nothing to TOTAL.
     const QString sql = R"sql(
-        SELECT i.work_type, SUM(i.quantity), SUM(iif(%2, 0, i.total_item)) AS amount
+        SELECT i.work_type, SUM(i.quantity), TOTAL(iif(%2, 0, i.total_item)) AS amount
         FROM invoice_items i JOIN invoices h ON i.invoice_id = h.id
         WHERE %1 GROUP BY i.work_type ORDER BY amount DESC)sql";
-    const auto read = [](const Row& row) { return WorkStatistic{row.text(0), row.integer(1), row.real(2)}; };
+    const auto read = [](const Row& row) { return WorkStatistic{row.text(0), row.integer(1), row.sum(2)}; };
     return read_history([&](Connection& db) {
         return db.list(sql.arg(conditions.sql, infinite("i.total_item")), conditions.values, read);
     });

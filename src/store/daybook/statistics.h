@@ -1,15 +1,16 @@
 #pragma once
 
 #include "records/dates.h"
+#include "records/sum.h"
 
 /// Sums over the stored invoices, whatever their currencies. A database error is thrown.
 namespace daybook {
 
 struct HistoryTotals {
-    double paid = 0;
-    double unpaid = 0;
-    double discounts = 0;
-    double surcharges = 0; ///< Never below zero.
+    records::Sum paid;
+    records::Sum unpaid;
+    records::Sum discounts;
+    records::Sum surcharges; ///< Never below zero.
 };
 
 /// The sums of what `get_filtered_history` lists for the same period and search. An invoice whose total or
@@ -20,10 +21,10 @@ HistoryTotals get_history_totals(const records::Period& period, const QString& s
 struct WorkStatistic {
     QString work_type;
     qint64 quantity = 0;
-    double total = 0;
+    records::Sum total;
 };
 
-/// The largest total first.
+/// The largest total first; one beyond the largest number sorts first.
 QList<WorkStatistic> get_work_statistics(const records::Period& period);
 
 } // namespace daybook

@@ -193,6 +193,64 @@ TEST_F(Composing, NothingIsTakenThatComesToMoreThanTheLargestNumber)
               "Anna (Milling x1 @" + records::format_decimal(1e308) + ')');
 }
 
+TEST_F(Composing, ASurchargeBeyondTheLargestNumberIsNeitherShownAs0NorLeftOutOfTheSave)
+{
+    support::directory_sql(
+        R"sql(UPDATE Smile_Clinic SET "Unit Price (USD)" = 1.7e308 WHERE Work = 'Crown')sql");
+    start();
+    driver.choose("technician_dropdown", "Anna");
+    add("Crown — $ " + records::format_money(1.7e308), {3});
+    const QString subtotal = "$ " + records::format_cents(1.7e308);
+    const QString too_large = "An amount is too large to be stored. Please check the prices and quantities.";
+
+    for (const QString surcharge : {"+100%", "+1.7e308"}) {
+        SCOPED_TRACE(surcharge.toStdString());
+        page.show_snack({});
+        driver.fill("discount_input", surcharge);
+        EXPECT_EQ(driver.snack(), too_large);
+        EXPECT_EQ(driver.snack_color(), driver.palette("red"));
+        EXPECT_THAT(totals(), ElementsAre(subtotal, "$ —", "$ —"));
+        screenshots("surcharge_too_large");
+        page.show_snack({});
+        driver.click("btn_save_only");
+        EXPECT_EQ(driver.snack(), too_large);
+    }
+    EXPECT_THAT(support::history_sql("SELECT * FROM invoices"), testing::IsEmpty());
+
+    driver.fill("discount_input", "+10");
+    EXPECT_THAT(totals(), ElementsAre(subtotal, "$ 0.00", subtotal));
+}
+
+TEST_F(Composing, ARowOfAnotherProgramOffersNoWorkForItsNullsAndNoneForAPriceThatIsNoNumber)
+{
+    support::directory_sql(
+        R"sql(INSERT INTO Uptown_Dental (Work, "Unit Price (USD)", Address, Doctor, "Doctor Email")
+        VALUES (NULL, NULL, NULL, 'Dr. Null', NULL),
+        ('Veneer', NULL, NULL, NULL, NULL), ('Inlay', '', NULL, NULL, NULL), ('Onlay', 'abc', NULL, NULL, NULL),
+        ('Bridge', 1e999, NULL, NULL, NULL))sql");
+    start();
+    driver.choose("clinic_dropdown", "Uptown Dental");
+    EXPECT_THAT(driver.options("service_dropdown"),
+                ElementsAre("Crown Zirconia — $ 300", "Crown — $ 200", "Denture — $ 1 200", "Veneer — $ ",
+                            "Inlay — $ ", "Onlay — $ abc", "Bridge — $ inf"));
+    EXPECT_THAT(driver.options("doctor_selector"), testing::Contains("Dr. Null"));
+
+    // Empty, the price is 0 as before.
+    add("Veneer — $ ");
+    add("Inlay — $ ");
+    EXPECT_THAT(driver.texts("items_column"), ElementsAre("Veneer (Teeth: )", "1 x $ 0.00 = $ 0.00",
+                                                          "Inlay (Teeth: )", "1 x $ 0.00 = $ 0.00"));
+    for (const QString work : {"Onlay", "Bridge"}) {
+        page.show_snack({});
+        add(work + (work == "Onlay" ? " — $ abc" : " — $ inf"), {3, 4});
+        EXPECT_EQ(driver.snack(),
+                  "The price of '" + work + "' is not a number. Please correct it in the Database Manager.");
+        EXPECT_EQ(driver.snack_color(), driver.palette("red"));
+        screenshots("price_not_a_number");
+    }
+    EXPECT_EQ(driver.count("item_row"), 2);
+}
+
 TEST_F(Composing, ASlowDoubleClickOrAHeldKeyActsOnce)
 {
     start();

@@ -111,6 +111,19 @@ TEST_F(History, ThePeriodMovesAndTheResetKeepsOnlyTheChoiceAboutOutlays)
     EXPECT_EQ(driver.text("delivery_filter_btn"), "All Stages");
 }
 
+TEST_F(History, ASumBeyondTheLargestNumberIsShownAsSuchAndNeverAs0)
+{
+    // Eight of the largest totals: four would already come to more than any number.
+    support::history_sql("UPDATE invoices SET total = 1.7976931348623157e308");
+    support::history_sql("INSERT INTO invoices (invoice_num, date, total) SELECT invoice_num || 'b', "
+                         "'2025-01-01 09:00', total FROM invoices LIMIT 2");
+    open_history();
+    driver.click("search_all_time_cb");
+    expect_snack("An amount is too large to be stored. Please check the prices and quantities.", "red");
+    screenshots("too_large");
+    EXPECT_EQ(cards(), (QStringList{"$ —", "$ —", "$ 12.50", "+$ 1 007", "$ —", "$ 150.25"}));
+}
+
 TEST_F(History, ASearchIgnoresCaseAndLeavesTheOutlaysOutOfTheTotal)
 {
     open_history();

@@ -42,7 +42,6 @@ TEST(Totals, FollowTheDiscountText)
         {200, "%", 200, "$ 0.00"},
         {200, "+inf", 200, "$ 0.00"},
         {200, "nan%", 200, "$ 0.00"},
-        {200, "+1e308%", 200, "$ 0.00"},
     };
     for (const auto& [subtotal, discount, total, difference] : cases) {
         SCOPED_TRACE(discount.toStdString());
@@ -50,6 +49,19 @@ TEST(Totals, FollowTheDiscountText)
         EXPECT_EQ(totals.total, total);
         EXPECT_EQ(app::difference_text(totals.difference, "$"), difference);
     }
+
+    // Beyond the largest number a total is none, never the subtotal without its surcharge.
+    for (const auto& [subtotal, discount] : {std::pair{200.0, "+1e308%"},
+                                             {1.7e308, "+100%"},
+                                             {1.7e308, "+1.7e308"},
+                                             {std::numeric_limits<double>::max(), "-1e308%"}}) {
+        SCOPED_TRACE(discount);
+        const app::Totals totals = app::totals_of({{.total = subtotal}}, discount);
+        EXPECT_EQ(totals.subtotal, subtotal);
+        EXPECT_EQ(totals.total, std::nullopt);
+        EXPECT_EQ(app::difference_text(totals.difference, "$"), "$ —");
+    }
+    EXPECT_EQ(app::totals_of({{.total = 1.7e308}, {.total = 1.7e308}}, "-100%").subtotal, std::nullopt);
 }
 
 TEST(Totals, AStoredDiscountComesBackInCentsAndWithoutAnExponent)

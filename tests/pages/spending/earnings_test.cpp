@@ -21,8 +21,8 @@ TechnicianJob stored(records::JobId id, records::InvoiceId invoice_id, int qty, 
     return {id, invoice_id, "A", "Milling", qty, price, paid};
 }
 
-records::Payout payout_of_a(const QList<StoredInvoice>& invoices, const QList<TechnicianJob>& jobs,
-                            double percent)
+std::optional<records::Payout> payout_of_a(const QList<StoredInvoice>& invoices,
+                                           const QList<TechnicianJob>& jobs, double percent)
 {
     return spending::calculate_payout(spending::find_work({"A", {}, invoices, jobs}, "Whole"), percent);
 }
@@ -89,7 +89,7 @@ TEST(Payout, IsWorkedOutFromStoredJobsOrElseFromTheTechnicianText)
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        const records::Payout payout = payout_of_a(test.invoices, test.jobs, test.percent);
+        const records::Payout payout = payout_of_a(test.invoices, test.jobs, test.percent).value();
         EXPECT_EQ(payout.amount, records::parse_number(test.amount));
         EXPECT_EQ(payout.unpaid_job_ids, test.ids);
         EXPECT_EQ(payout.fallback_jobs_to_create, test.from_text);
@@ -103,9 +103,19 @@ TEST(Payout, DoesNotPayAPercentageInPlaceOfAnUnreadablePrice)
                  platform::Error);
 
     // Another technician's faulty price does not hold up this one's pay.
-    const records::Payout payout =
-        payout_of_a({delivered(1, 1000, "A (Crown x1) + B (Model x1 @1.2.3)")}, {}, 10);
-    EXPECT_EQ(payout.amount, 100);
+    const auto payout = payout_of_a({delivered(1, 1000, "A (Crown x1) + B (Model x1 @1.2.3)")}, {}, 10);
+    EXPECT_EQ(payout.value().amount, 100);
+}
+
+TEST(Payout, IsNoneOnlyWhenWhatItPaysIsBeyondTheLargestNumber)
+{
+    const QList huge{delivered(1, 1.7e308, ""), delivered(2, 1.7e308, "")};
+    const QList unpriced{stored(7, 1, 1, 0), stored(8, 2, 1, 0)};
+    EXPECT_DOUBLE_EQ(payout_of_a(huge, unpriced, 10).value().amount, 3.4e307);
+    EXPECT_EQ(payout_of_a(huge, unpriced, 100), std::nullopt);
+    EXPECT_EQ(payout_of_a({delivered(1, 0, "")}, {stored(7, 1, 1, 1e308), stored(8, 1, 1, 1e308)}, 10),
+              std::nullopt);
+    EXPECT_EQ(payout_of_a({delivered(1, 0, "")}, {stored(7, 1, 2, 1e308)}, 10), std::nullopt);
 }
 
 } // namespace

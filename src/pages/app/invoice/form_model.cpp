@@ -21,7 +21,8 @@ records::InvoiceDraft FormModel::draft() const
         .doctor = clinic_.doctor(),
         .doctor_email = clinic_.doctor_email(),
         .patient = patient_,
-        .total = items_.totals().total,
+        // Beyond the largest number, a total that the save refuses.
+        .total = items_.totals().total.value_or(std::numeric_limits<double>::infinity()),
         .items = items_.items(),
         .expenses = records::parse_amount(expenses_).value_or(0),
         .technician = technician_.technician_text(),

@@ -35,6 +35,9 @@ void ItemEditorModel::add_item()
     const auto work = chosen_work();
     if (!work)
         return;
+    // It would be added at 0.00.
+    if (!work->is_price_readable)
+        return page_.show_error(t("error_price_not_a_number", {{"work", work->work_name}}));
 
     const ItemEntry entry{*work, chart_.selected(), fixed_quantity_, shade_.current_shade()};
     const auto items = with_item(items_.items(), make_item(entry, page_.preferences().tooth_system), prices_);

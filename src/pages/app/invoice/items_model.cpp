@@ -19,6 +19,8 @@ void ItemsModel::set_discount(const QString& text)
 {
     discount_ = text;
     emit changed();
+    if (!totals().total)
+        page_.show_error(t("error_amount_too_large"));
 }
 
 QString ItemsModel::subtotal_text() const

@@ -32,7 +32,7 @@ public:
     Totals totals() const { return totals_of(items(), discount_); }
     QString subtotal_text() const;
     QString discount_amount_text() const;
-    bool is_surcharged() const { return totals().difference > 0; }
+    bool is_surcharged() const { return totals().difference.value_or(0) > 0; }
     QString total_text() const;
 
     /// Words the items and the amounts for the preferences in force.

@@ -7,22 +7,30 @@
 namespace app {
 namespace {
 
-double get_final_total_value(double subtotal, const QString& discount_text)
+records::Sum get_final_total_value(double subtotal, const QString& discount_text)
 {
     const QString digits = QString(discount_text).remove('+').remove('-').remove('%');
     const double number = records::parse_amount(digits).value_or(0);
     const double amount = discount_text.contains('%') ? subtotal * (number / 100) : number;
-    const double total = discount_text.trimmed().startsWith('+') ? subtotal + amount : subtotal - amount;
-    return records::round_to_cents(std::isfinite(total) ? total : subtotal);
+    records::Sum total{subtotal};
+    if (discount_text.trimmed().startsWith('+'))
+        total += amount;
+    else
+        total -= amount;
+    return total;
 }
 
 } // namespace
 
 Totals totals_of(const QList<records::WorkItem>& items, const QString& discount_text)
 {
-    const double subtotal = records::subtotal_of(items);
-    const double total = std::max(0.0, get_final_total_value(subtotal, discount_text));
-    return {subtotal, total, records::round_to_cents(total - subtotal)};
+    const auto subtotal = records::subtotal_of(items).value();
+    const auto final_total =
+        subtotal ? get_final_total_value(*subtotal, discount_text).value() : std::nullopt;
+    if (!final_total)
+        return {.subtotal = subtotal};
+    const double total = std::max(0.0, records::round_to_cents(*final_total));
+    return {subtotal, total, records::round_to_cents(total - *subtotal)};
 }
 
 QString discount_text_of(double stored_discount)
@@ -33,18 +41,19 @@ QString discount_text_of(double stored_discount)
     return (discount > 0 ? '-' : '+') + records::format_decimal(std::abs(discount));
 }
 
-QString amount_text(double amount, const QString& currency)
+QString amount_text(std::optional<double> amount, const QString& currency)
 {
-    return currency + ' ' + records::format_cents(amount);
+    return currency + ' ' + (amount ? records::format_cents(*amount) : records::kBeyondLargest.toString());
 }
 
-QString difference_text(double difference, const QString& currency)
+QString difference_text(std::optional<double> difference, const QString& currency)
 {
-    const QString amount = amount_text(std::abs(difference), currency);
-    // NaN is no amount, and is shown as none.
-    if (difference == 0 || std::isnan(difference))
+    if (!difference)
+        return amount_text(difference, currency);
+    const QString amount = amount_text(std::abs(*difference), currency);
+    if (*difference == 0)
         return amount;
-    return (difference > 0 ? "+ " : "- ") + amount;
+    return (*difference > 0 ? "+ " : "- ") + amount;
 }
 
 } // namespace app

@@ -4,10 +4,11 @@
 
 namespace app {
 
+/// Each is none when it comes to more than the largest number.
 struct Totals {
-    double subtotal = 0;
-    double total = 0;      ///< In whole cents, and never below zero.
-    double difference = 0; ///< In whole cents: above zero a surcharge, below it a discount.
+    std::optional<double> subtotal;
+    std::optional<double> total;      ///< In whole cents, and never below zero.
+    std::optional<double> difference; ///< In whole cents: above zero a surcharge, below it a discount.
 };
 
 /// `discount_text` is an amount or a percentage, and a surcharge when it begins with "+". One that cannot be
@@ -18,9 +19,9 @@ Totals totals_of(const QList<records::WorkItem>& items, const QString& discount_
 QString discount_text_of(double stored_discount);
 
 /// "$ 1234.50"
-QString amount_text(double amount, const QString& currency);
+QString amount_text(std::optional<double> amount, const QString& currency);
 
 /// "+ $ 15.00", "- $ 15.00" or "$ 0.00"
-QString difference_text(double difference, const QString& currency);
+QString difference_text(std::optional<double> difference, const QString& currency);
 
 } // namespace app
