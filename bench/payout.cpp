@@ -44,7 +44,7 @@ void bench::run()
     const auto month = records::Period::month_of(config::now().date());
     const auto payout = [&month] {
         return spending::calculate_payout(
-            spending::find_work(daybook::get_payout_basis("Anna", month), "All"), 10);
+            spending::find_work(daybook::get_payout_basis("Anna", month), "All").works, 10);
     };
 
     const records::PayoutBasis basis = daybook::get_payout_basis("Anna", month);
