@@ -19,17 +19,18 @@ qsizetype read_bare(database::Connection& db, const QString& sql, const database
     return rows;
 }
 
-/// The baseline: only the month's invoices and Anna's jobs on them.
+/// The baseline: only the month's invoices and Anna's jobs on them, and the amounts of their items and jobs.
 qsizetype run_bare_queries(const records::Period& month)
 {
     daybook::Conditions period;
     period.add_period(month);
     const QString invoices = "FROM invoices WHERE " + period.sql;
+    const QString children = "WHERE invoice_id IN (SELECT id " + invoices + ')';
     return daybook::read_history([&](database::Connection& db) {
+        read_bare(db, "SELECT price, total_item FROM invoice_items " + children, period.values);
+        read_bare(db, "SELECT price FROM technician_jobs " + children, period.values);
         return read_bare(db, "SELECT * " + invoices + " ORDER BY date DESC", period.values)
-               + read_bare(db,
-                           "SELECT * FROM technician_jobs WHERE invoice_id IN (SELECT id " + invoices
-                               + ") AND tech_name = 'Anna'",
+               + read_bare(db, "SELECT * FROM technician_jobs " + children + " AND tech_name = 'Anna'",
                            period.values);
     });
 }
@@ -44,7 +45,7 @@ void bench::run()
     const auto month = records::Period::month_of(config::now().date());
     const auto payout = [&month] {
         return spending::calculate_payout(
-                   spending::find_work(daybook::get_payout_basis("Anna", month), "All"), 10)
+                   spending::find_work(daybook::get_payout_basis("Anna", month), "All").works, 10)
             .value();
     };
 

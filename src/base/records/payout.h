@@ -11,6 +11,7 @@ struct PayoutBasis {
     Period period;
     QList<StoredInvoice> invoices;    ///< All of the period, newest first.
     QList<TechnicianJob> stored_jobs; ///< The technician's on those invoices, in the order they were written.
+    QList<InvoiceId> unreadable;      ///< Those of the invoices with an amount that is no number.
 
     bool operator==(const PayoutBasis&) const = default;
 };

@@ -44,7 +44,9 @@ Listing load_listing(const Selection& selection)
 {
     Invoices found = daybook::get_filtered_history(selection.bounds(), selection.search, selection.payment);
     const std::optional<QString> doctor = sole_doctor(found);
-    return {{new Invoices(std::move(found)), delete_in_background}, doctor};
+    return {{new Invoices(std::move(found)), delete_in_background},
+            doctor,
+            daybook::find_unreadable_invoice(selection.bounds(), selection.search, selection.payment)};
 }
 
 daybook::HistoryPage load_page(const Selection& selection, const std::optional<daybook::HistoryKey>& after)

@@ -26,6 +26,10 @@ inline constexpr qsizetype kPageSize = 50;
 struct Listing {
     std::shared_ptr<const QList<records::StoredInvoice>> invoices;
     std::optional<QString> doctor; ///< See `sole_doctor`.
+
+    /// The number of an invoice with an amount that is no number. It would be listed and summed as 0, so no
+    /// report may be made of the listing.
+    std::optional<QString> unreadable;
 };
 
 /// The sums of a selection, whatever its payment filter. The search does not narrow the outlays.

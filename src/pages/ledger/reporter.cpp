@@ -61,7 +61,13 @@ void Reporter::begin(Job job, const Selection& selection, const std::function<vo
         return;
     set_job(job);
     page_.in_background(
-        this, [selection] { return load_listing(selection); }, next,
+        this, [selection] { return load_listing(selection); },
+        [this, next](const Listing& listing) {
+            if (!listing.unreadable)
+                return next(listing);
+            set_job(Job::None);
+            page_.show_error(t("invoice_unreadable", {{"inv_num", *listing.unreadable}}));
+        },
         [this](const ui::Failure& failure) {
             set_job(Job::None);
             page_.show_db_error(failure);

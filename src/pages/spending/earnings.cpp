@@ -31,8 +31,6 @@ QList<TechnicianJob> jobs_from_text(const StoredInvoice& invoice, const QString&
     for (const auto& share : records::parse_technician_text(invoice.technician, records::BareName::Skip)) {
         if (share.tech != technician)
             continue;
-        if (share.price == 0 && invoice.is_delivered)
-            refuse_unreadable_price(invoice, technician);
         jobs.append({
             .invoice_id = invoice.id,
             .tech_name = technician,
@@ -65,21 +63,30 @@ double Work::pay(double percent) const
     return is_priced() ? sum() : sum() * (percent / 100);
 }
 
-QList<Work> find_work(const records::PayoutBasis& basis, const QString& whole_invoice_process)
+FoundWork find_work(const records::PayoutBasis& basis, const QString& whole_invoice_process)
 {
     QHash<records::InvoiceId, QList<TechnicianJob>> stored;
     for (const TechnicianJob& job : basis.stored_jobs)
         stored[job.invoice_id].append(job);
 
-    QList<Work> works;
+    FoundWork found;
     for (const StoredInvoice& invoice : basis.invoices) {
+        const bool is_stored = stored.contains(invoice.id);
         const QList<TechnicianJob> jobs =
-            stored.contains(invoice.id) ? stored.value(invoice.id)
-                                        : jobs_from_text(invoice, basis.technician, whole_invoice_process);
+            is_stored ? stored.value(invoice.id)
+                      : jobs_from_text(invoice, basis.technician, whole_invoice_process);
+        if (jobs.isEmpty())
+            continue;
+        if (basis.unreadable.contains(invoice.id)) {
+            found.unreadable.append(invoice.invoice_num);
+            continue;
+        }
+        if (!is_stored && invoice.is_delivered)
+            refuse_unreadable_price(invoice, basis.technician);
         for (const TechnicianJob& job : jobs)
-            works.append({invoice, job});
+            found.works.append({invoice, job});
     }
-    return works;
+    return found;
 }
 
 std::optional<records::Payout> calculate_payout(const QList<Work>& works, double percent)

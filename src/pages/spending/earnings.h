@@ -31,10 +31,19 @@ struct Work {
     double pay(double percent) const;
 };
 
+/// What `find_work` finds.
+struct FoundWork {
+    QList<Work> works;
+
+    /// The numbers of the invoices on which the technician's work is left out, because an amount of theirs is
+    /// no number: it would be paid as 0, or a percentage of 0.
+    QStringList unreadable;
+};
+
 /// The technician's work, invoice by invoice: the stored jobs where there are any, and otherwise those that
 /// the technician text names. A text that is only the technician's name gives one job of
 /// `whole_invoice_process`. Throws `platform::Error` when a price in a delivered invoice's text is no number.
-QList<Work> find_work(const records::PayoutBasis& basis, const QString& whole_invoice_process);
+FoundWork find_work(const records::PayoutBasis& basis, const QString& whole_invoice_process);
 
 /// Pays every priced job, and the percentage once for each invoice that has unpriced ones. None when that
 /// comes to more than the largest number.

@@ -31,23 +31,43 @@ void PayoutModel::set_salary_text(const QString& text)
 
 void PayoutModel::calculate_technician_sum()
 {
+    calculate(true);
+}
+
+void PayoutModel::calculate(bool tells_unreadable)
+{
     if (!technician_.value())
         return;
 
     calculation_.reset();
     emit calculation_dropped();
     set_salary_text({});
-    read_work([this](const Calculation& calculation) {
-        const auto payout = calculate_payout(calculation.works, percent());
+    read_work([this, tells_unreadable](const Calculation& calculation) {
+        const auto payout = calculate_payout(calculation.found.works, percent());
         if (!payout)
             return page_.show_error(t("error_amount_too_large"));
         set_salary_text(records::format_cents(payout->amount));
+        if (tells_unreadable)
+            tell_unreadable(calculation);
     });
 }
 
 void PayoutModel::show_technician_work_details()
 {
-    read_work([this](const Calculation& calculation) { open_details(calculation); });
+    read_work([this](const Calculation& calculation) {
+        open_details(calculation);
+        tell_unreadable(calculation);
+    });
+}
+
+void PayoutModel::tell_unreadable(const Calculation& calculation)
+{
+    QStringList lines;
+    for (const QString& invoice_num : calculation.found.unreadable)
+        lines << t("invoice_unreadable", {{"inv_num", invoice_num}});
+    lines.removeDuplicates();
+    if (!lines.isEmpty())
+        page_.show_error(lines.join('\n'));
 }
 
 void PayoutModel::read_work(std::function<void(const Calculation&)> then)
@@ -70,7 +90,7 @@ void PayoutModel::read_work(std::function<void(const Calculation&)> then)
 
 void PayoutModel::open_details(const Calculation& calculation)
 {
-    auto details = std::make_unique<WorkDetailsModel>(page_, calculation.basis, calculation.works);
+    auto details = std::make_unique<WorkDetailsModel>(page_, calculation.basis, calculation.found.works);
     connect(details.get(), &WorkDetailsModel::salary_set, this, &PayoutModel::set_salary_text);
     connect(details.get(), &WorkDetailsModel::percent_set, this,
             [this](double percent) { chosen_percent_ = percent; });
@@ -106,14 +126,15 @@ void PayoutModel::add_salary_to_outlays()
     if (!calculation_)
         return refuse_outdated();
 
-    auto payout = calculate_payout(calculation_->works, percent());
+    auto payout = calculate_payout(calculation_->found.works, percent());
     // Whatever amount was typed, the work would count as paid for less than it earned.
     if (!payout)
         return page_.show_error(t("error_amount_too_large"));
     payout->amount = *amount;
     store([basis = calculation_->basis, payout = *payout, day = config::now().date(),
            purpose = purpose()] { return daybook::record_payout(basis, payout, day, purpose); },
-          [this](bool stored) { stored ? calculate_technician_sum() : refuse_outdated(); });
+          // Whatever is left unpaid was told before; the success is told now.
+          [this](bool stored) { stored ? calculate(false) : refuse_outdated(); });
 }
 
 void PayoutModel::refuse_outdated()

@@ -38,12 +38,14 @@ private:
     /// What the amount in the field stands for.
     struct Calculation {
         records::PayoutBasis basis;
-        QList<Work> works;
+        FoundWork found;
     };
 
     /// Reads the chosen technician's work anew, makes it the calculation, and calls `then`.
     void read_work(std::function<void(const Calculation&)> then);
+    void calculate(bool tells_unreadable);
     void open_details(const Calculation& calculation);
+    void tell_unreadable(const Calculation& calculation);
     void generate_internal_invoice_action(const records::StoredInvoice& invoice);
     void refuse_outdated();
     double percent() const;

@@ -85,7 +85,7 @@ void WorkDetailsModel::update_dialog_ui()
         [basis = basis_, process = t("full_invoice_percent")] {
             records::PayoutBasis now = basis;
             now.stored_jobs = daybook::get_stored_jobs(basis.technician, basis.period);
-            return find_work(now, process);
+            return find_work(now, process).works;
         },
         [this](const QList<Work>& works) {
             rows_.reset(works);

@@ -226,17 +226,21 @@ QList<records::TechnicianJob> get_technician_jobs(InvoiceId invoice_id)
 
 bool has_unreadable_amount(InvoiceId invoice_id)
 {
-    // SQLite stores NaN as NULL.
-    const QString sql = R"sql(SELECT 1 FROM (SELECT total AS amount FROM invoices WHERE id = ?1
-                                  UNION ALL SELECT discount FROM invoices WHERE id = ?1
-                                  UNION ALL SELECT expenses FROM invoices WHERE id = ?1
-                                  UNION ALL SELECT price FROM invoice_items WHERE invoice_id = ?1
-                                  UNION ALL SELECT total_item FROM invoice_items WHERE invoice_id = ?1
-                                  UNION ALL SELECT price FROM technician_jobs WHERE invoice_id = ?1)
-                              WHERE amount IS NULL OR )sql";
-    return read_history([&sql, invoice_id](Connection& db) {
-        return db.integer(sql + no_number("amount"), {invoice_id}).has_value();
+    return read_history([invoice_id](Connection& db) {
+        return db.integer("SELECT 1 FROM invoices WHERE id = ? AND " + unreadable_amount(), {invoice_id})
+            .has_value();
     });
+}
+
+std::optional<QString> find_unreadable_invoice(const records::Period& period, const QString& search_query,
+                                               PaymentFilter payment_status)
+{
+    Conditions conditions = history_conditions(period, search_query, payment_status);
+    conditions.add(unreadable_amount());
+    const QString sql =
+        "SELECT invoice_num FROM invoices WHERE " + conditions.sql + " ORDER BY date DESC, id DESC LIMIT 1";
+    const auto read = [](const Row& row) { return std::optional(row.text(0)); };
+    return read_history([&](Connection& db) { return db.list(sql, conditions.values, read).value(0); });
 }
 
 void update_paid_status(InvoiceId invoice_id, bool new_status)

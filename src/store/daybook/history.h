@@ -47,6 +47,11 @@ QList<records::TechnicianJob> get_technician_jobs(records::InvoiceId invoice_id)
 /// number. The functions above read such a value as 0.
 bool has_unreadable_amount(records::InvoiceId invoice_id);
 
+/// The number of the newest invoice that `get_filtered_history` lists for which `has_unreadable_amount`
+/// holds.
+std::optional<QString> find_unreadable_invoice(const records::Period& period, const QString& search_query,
+                                               records::PaymentFilter payment_status);
+
 void update_paid_status(records::InvoiceId invoice_id, bool new_status);
 void update_delivery_status(records::InvoiceId invoice_id, bool new_status);
 

@@ -24,6 +24,14 @@ QList<records::TechnicianJob> read_stored_jobs(Connection& db, const QString& te
                    jobs.values, read_job);
 }
 
+QList<records::InvoiceId> read_unreadable(Connection& db, const records::Period& period)
+{
+    Conditions invoices = invoices_of(period);
+    invoices.add(unreadable_amount());
+    return db.list("SELECT id FROM invoices WHERE " + invoices.sql + " ORDER BY id", invoices.values,
+                   [](const Row& row) { return row.integer(0); });
+}
+
 records::PayoutBasis read_basis(Connection& db, const QString& technician, const records::Period& period)
 {
     return {
@@ -31,6 +39,7 @@ records::PayoutBasis read_basis(Connection& db, const QString& technician, const
         .period = period,
         .invoices = list_invoices(db, invoices_of(period)),
         .stored_jobs = read_stored_jobs(db, technician, period),
+        .unreadable = read_unreadable(db, period),
     };
 }
 

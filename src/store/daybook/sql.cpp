@@ -45,6 +45,18 @@ QString no_number(const QString& column)
         .arg(column);
 }
 
+QString unreadable_amount()
+{
+    const auto unreadable = [](const QString& column) {
+        return QString("%1 IS NULL OR %2").arg(column, no_number(column));
+    };
+    // A list of each table's unreadable rows, made once: the children have no index on their invoice.
+    return QString("(%1 OR %2 OR %3 OR id IN (SELECT invoice_id FROM invoice_items WHERE %4 OR %5)"
+                   " OR id IN (SELECT invoice_id FROM technician_jobs WHERE %6))")
+        .arg(unreadable("total"), unreadable("discount"), unreadable("expenses"), unreadable("price"),
+             unreadable("total_item"), unreadable("price"));
+}
+
 records::TechnicianJob read_job(const Row& row)
 {
     return {

@@ -46,6 +46,10 @@ QString infinite(const QString& column);
 /// and infinity as 0.
 QString no_number(const QString& column);
 
+/// SQL that holds for a row of `invoices` when an amount of it, of its items or of its technicians' jobs is
+/// stored as something other than a number. SQLite stores NaN as NULL.
+QString unreadable_amount();
+
 /// Newest first.
 QList<records::StoredInvoice> list_invoices(Connection& db, const Conditions& conditions);
 

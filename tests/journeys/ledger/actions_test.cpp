@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -16,6 +17,21 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+
+/// "$ 1 687" and "+$ 1 007.50" as numbers.
+double amount_of(QString text)
+{
+    return text.remove(QRegularExpression("[$+ ]")).toDouble();
+}
+
+/// The amount that follows a label of the report.
+double reported(const std::string& report, const QString& label)
+{
+    const QRegularExpression amount(QRegularExpression::escape(label) + R"( ([-+]?\$ [\d ]*\d\.\d\d))");
+    const QRegularExpressionMatch match = amount.match(QString::fromStdString(report));
+    EXPECT_TRUE(match.hasMatch()) << label.toStdString();
+    return amount_of(match.captured(1).remove('-'));
+}
 
 QString stored(const QString& column)
 {
@@ -222,6 +238,45 @@ TEST_F(History, AnInvoiceWithAnAmountThatIsNoNumberIsNotPrinted)
         expect_snack(page.t("db_error"), "red");
     }
     EXPECT_THAT(lab.opened(), ElementsAre());
+}
+
+TEST_F(History, AReportOfAnInvoiceWithAnAmountThatIsNoNumberIsRefusedAndNamesIt)
+{
+    open_history();
+    // Read as 0, the total would be listed and summed as 0.00, and the discount left out.
+    history_sql("UPDATE invoices SET total = 'abc' WHERE patient = 'Mary Smith'");
+    driver.click("generate_report_btn");
+    expect_snack("An amount of invoice 260303090000 is not a number", "red");
+
+    history_sql("UPDATE invoices SET total = 1347 WHERE patient = 'Mary Smith'");
+    history_sql("UPDATE invoices SET discount = ? WHERE patient = 'Іван Мельник-Добровольський'",
+                {std::nan("")});
+    driver.click("generate_report_btn");
+    expect_snack("An amount of invoice 260304090000 is not a number", "red");
+    EXPECT_THAT(lab.opened(), ElementsAre());
+
+    // An invoice that the report does not list holds up nothing.
+    driver.click("debt_card");
+    driver.click("generate_report_btn");
+    EXPECT_THAT(lab.opened(), ElementsAre(lab.path("Temp/Invoice_Report_143000.pdf")));
+}
+
+TEST_F(History, TheReportSumsWhatTheCardsShow)
+{
+    open_history();
+    for (const bool all_time : {false, true}) {
+        SCOPED_TRACE(all_time ? "all time" : "this month");
+        if (all_time)
+            driver.click("search_all_time_cb");
+        driver.click("generate_report_btn");
+        ASSERT_FALSE(lab.opened().isEmpty());
+        const std::string report = support::pdf_text(lab.opened().last());
+        const QStringList shown = cards();
+        EXPECT_EQ(reported(report, "TOTAL PAID:"), amount_of(shown[0]));
+        EXPECT_EQ(reported(report, "TOTAL DEBT:"), amount_of(shown[1]));
+        EXPECT_EQ(reported(report, "TOTAL EXTRA:"), amount_of(shown[3]) - amount_of(shown[2]));
+        EXPECT_EQ(reported(report, "GRAND TOTAL:"), amount_of(shown[0]) + amount_of(shown[1]));
+    }
 }
 
 TEST_F(History, AnEditedInvoiceIsSavedBackInItsPlace)

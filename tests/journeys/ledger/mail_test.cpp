@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 namespace {
 
 using support::MailServer;
@@ -180,6 +182,16 @@ TEST_F(HistoryMail, TheReportGoesOnceToTheOnlyDoctor)
                 testing::AllOf(HasSubstr("John Doe"), HasSubstr("Mary Smith"), Not(HasSubstr("Rita Due"))));
     EXPECT_EQ(sent_patients(), QStringList{"Mary Smith"});
     EXPECT_TRUE(lab.opened().isEmpty());
+}
+
+TEST_F(HistoryMail, NoReportGoesWithAnInvoiceWhoseAmountIsNoNumber)
+{
+    // Left out, the discount would make the debt on the statement larger than the cards' debt.
+    support::history_sql("UPDATE invoices SET discount = ? WHERE patient = 'Mary Smith'", {HUGE_VAL});
+    driver.click("debt_card");
+    driver.click("send_report_btn");
+    expect_snack("An amount of invoice 260303090000 is not a number", "red");
+    EXPECT_EQ(server.connection_count(), 0);
 }
 
 TEST_F(HistoryMail, NoReportGoesWhenTheInvoicesAreNoLongerThatDoctors)

@@ -140,12 +140,14 @@ TEST_F(Payouts, WorkThatChangedSinceTheCalculationIsRefused)
     } changes[] = {
         {"UPDATE invoices SET total = 500 WHERE id = 1", "90.00"},
         {"UPDATE technician_jobs SET qty = NULL WHERE id = 1", "70.00"},
-        {"UPDATE technician_jobs SET price = NULL WHERE id = 1", "84.00"},
+        {"UPDATE technician_jobs SET price = 0 WHERE id = 1", "84.00"},
         {"UPDATE technician_jobs SET is_paid_to_tech = 1 WHERE id = 1", "50.00"},
         {"UPDATE invoices SET technician = 'Ivan' WHERE id = 1", "0.00"},
         {"UPDATE invoices SET technician = 'Anna' WHERE id = 1", "50.00"},
         {"INSERT INTO technician_jobs (invoice_id, tech_name, is_paid_to_tech) VALUES (1, 'Anna', 1)",
          "0.00"},
+        // Read as 0, it changes no figure that the calculation used.
+        {"UPDATE invoices SET expenses = 'x' WHERE id = 2", "0.00"},
     };
     calculate_for("Anna");
     for (const auto& [change, due_after] : changes) {
@@ -227,6 +229,31 @@ TEST_F(Payouts, PayBeyondTheLargestNumberIsNeitherShownNorPaid)
     expect_snack(too_large, "red");
     EXPECT_THAT(stored_outlays(), IsEmpty());
     EXPECT_THAT(paid_jobs(), IsEmpty());
+}
+
+TEST_F(Payouts, WorkOnAnInvoiceWithAnAmountThatIsNoNumberIsNeitherOfferedNorPaid)
+{
+    history_sql("UPDATE invoices SET invoice_num = '260301000000' WHERE id = ?", {shared.id});
+    const QString unreadable = "An amount of invoice 260301000000 is not a number";
+    // SQLite stores NaN as NULL. Read as none, each price would pay a percentage of the whole invoice.
+    for (const database::Value& price : {database::Value("abc"), database::Value(std::nan("")),
+                                         database::Value(HUGE_VAL), database::Value(-HUGE_VAL)}) {
+        history_sql("UPDATE technician_jobs SET price = ? WHERE tech_name = 'Anna'", {price});
+        calculate_for("Anna");
+        expect_snack(unreadable, "red");
+        EXPECT_EQ(salary(), "34.00");
+
+        page.show_snack("Seen");
+        driver.click("details_btn");
+        expect_snack(unreadable, "red");
+        EXPECT_THAT(rows("details_table"), ElementsAre("260305143000|Full invoice (%).|10|%|1|340.00|34.00"));
+        driver.click("close_btn");
+    }
+
+    driver.click("add_salary_btn");
+    expect_snack(page.t("save_success"), "green");
+    EXPECT_THAT(stored_outlays(), ElementsAre("2026-03-05|Salary: Anna (Mar 01, 2026 / Mar 31, 2026)|34.0"));
+    EXPECT_THAT(paid_jobs(), ElementsAre("1|Anna|Full invoice (%).|1|0.0|1"));
 }
 
 TEST_F(Payouts, TheDetailsSetThePercentagesAndTheAmount)

@@ -24,7 +24,7 @@ TechnicianJob stored(records::JobId id, records::InvoiceId invoice_id, int qty, 
 std::optional<records::Payout> payout_of_a(const QList<StoredInvoice>& invoices,
                                            const QList<TechnicianJob>& jobs, double percent)
 {
-    return spending::calculate_payout(spending::find_work({"A", {}, invoices, jobs}, "Whole"), percent);
+    return spending::calculate_payout(spending::find_work({"A", {}, invoices, jobs}, "Whole").works, percent);
 }
 
 TEST(Payout, IsWorkedOutFromStoredJobsOrElseFromTheTechnicianText)
