@@ -273,6 +273,21 @@ TEST(History, TakesAnInfiniteAmountForOneThatIsNoNumber)
     }
 }
 
+TEST(History, TotalsWhatIsLeftOfAnInvoiceWhoseTotalOrDiscountIsNaN)
+{
+    const support::Lab lab;
+    seed_invoice();
+    seed_invoice();
+    // SQLite stores NaN as NULL.
+    history_sql("UPDATE invoices SET total = ?, discount = 10 WHERE id = 1", {std::nan("")});
+    history_sql("UPDATE invoices SET discount = ? WHERE id = 2", {std::nan("")});
+
+    const daybook::HistoryTotals totals = daybook::get_history_totals({}, {});
+    EXPECT_THAT((QList{totals.paid.value(), totals.unpaid.value(), totals.discounts.value(),
+                       totals.surcharges.value()}),
+                ElementsAre(0, 340, 10, 0));
+}
+
 TEST(History, FindsAnAmountThatIsNoNumberInEveryAmountColumnOfAnInvoice)
 {
     const support::Lab lab;
