@@ -84,6 +84,61 @@ TEST(History, PagesOnThroughInvoicesOfOneDateAndOfNone)
     EXPECT_EQ(paged, all);
 }
 
+TEST(History, PagesOnThroughWhateverIsStoredAsADate)
+{
+    // As another program or a damaged file may leave them: text that is no UTF-8, below and above the EF
+    // that starts U+FFFD, two such texts that read alike, a NUL, a BOM, blobs, numbers and NULL, with ties.
+    const std::pair<const char*, int> dates[] = {
+        {"'2026-03-06'", 2},
+        {"CAST(x'323032362d30332d3035c3' AS TEXT)", 3},
+        {"CAST(x'323032362d30332d3035ff' AS TEXT)", 3},
+        {"CAST(x'c3' AS TEXT)", 2},
+        {"CAST(x'c4' AS TEXT)", 2},
+        {"CAST(x'32303236002d3033' AS TEXT)", 2},
+        {"CAST(x'efbbbf323032362d30332d3035' AS TEXT)", 2},
+        {"''", 2},
+        {"x''", 2},
+        {"x'00ff'", 2},
+        {"x'323032362d30332d3035'", 1},
+        {"20260305", 2},
+        {"2026.5", 2},
+        {"NULL", 3},
+    };
+    const auto fill = [&dates] {
+        for (const auto& [date, count] : dates) {
+            for (int i = 0; i < count; ++i)
+                history_sql(QString("INSERT INTO invoices (date) VALUES (%1)").arg(date));
+        }
+        // The largest id, undated, and after a tie of its own date.
+        history_sql("INSERT INTO invoices (id, date) VALUES (9223372036854775807, NULL)");
+        history_sql("INSERT INTO invoices (id, date) VALUES (9223372036854775806, CAST(x'c3' AS TEXT))");
+    };
+    // Ours keeps text in the column; another program's may keep numbers too.
+    for (const char* made_by : {"", "CREATE TABLE invoices (id INTEGER PRIMARY KEY, date)"}) {
+        const support::Lab lab;
+        if (*made_by)
+            history_sql(made_by);
+        daybook::init_daybook();
+        fill();
+        const QList<qint64> all = ids_of(get_filtered_history());
+        ASSERT_EQ(all.size(), 32);
+        for (qsizetype size = 1; size <= 4; ++size) {
+            SCOPED_TRACE(testing::Message() << made_by << " in pages of " << size);
+            QList<qint64> paged;
+            std::optional<daybook::HistoryKey> after;
+            do {
+                const daybook::HistoryPage page =
+                    daybook::get_history_page({}, {}, PaymentFilter::All, after, size);
+                paged += ids_of(page.invoices);
+                ASSERT_EQ(paged, all.mid(0, paged.size()));
+                ASSERT_EQ(page.next.has_value(), paged.size() < all.size());
+                after = page.next;
+            } while (after);
+            EXPECT_EQ(paged, all);
+        }
+    }
+}
+
 TEST(History, NamesTheOnlyDoctorOfOneClinicAmongThoseNamed)
 {
     const support::Lab lab;
@@ -93,12 +148,20 @@ TEST(History, NamesTheOnlyDoctorOfOneClinicAmongThoseNamed)
         database::Value doctor;
         bool paid = false;
     };
+    using database::Bytes;
+    const Bytes c3{"\xc3", true};
+    const Bytes c4{"\xc4", true};
+    const QString unreadable(QChar::ReplacementCharacter);
     const std::tuple<QList<Invoice>, std::optional<QString>, std::optional<QString>> cases[] = {
         {{{"Smile", ""}, {"Smile", "Adams", true}, {{}, "Adams"}}, "Adams", "Adams"},
         {{{"Smile", "Adams", true}, {"Smile", "Brown"}}, std::nullopt, "Adams"},
         {{{"Smile", "Adams", true}, {"North", "Adams", true}}, std::nullopt, std::nullopt},
         {{{"Smile", {}, true}, {"", "", true}}, std::nullopt, std::nullopt},
+        {{{{}, "Adams", true}, {"", "Adams"}}, std::nullopt, std::nullopt},
         {{}, std::nullopt, std::nullopt},
+        // Another program's: an empty blob names nobody, and bytes that are no UTF-8 name whom they read as.
+        {{{"Smile", "Adams", true}, {Bytes{}, "Adams"}, {"Smile", Bytes{}}}, "Adams", "Adams"},
+        {{{c3, c4, true}, {c4, c3, true}, {c4, "Adams"}}, std::nullopt, unreadable},
     };
     for (const auto& [invoices, doctor, paid_doctor] : cases) {
         history_sql("DELETE FROM invoices");
@@ -108,7 +171,21 @@ TEST(History, NamesTheOnlyDoctorOfOneClinicAmongThoseNamed)
         }
         EXPECT_EQ(daybook::get_sole_doctor({}, {}, PaymentFilter::All), doctor);
         EXPECT_EQ(daybook::get_sole_doctor({}, {}, PaymentFilter::Paid), paid_doctor);
+        // The report names the same doctor from its listing.
+        EXPECT_EQ(daybook::sole_doctor(get_filtered_history()), doctor);
+        EXPECT_EQ(daybook::sole_doctor(get_filtered_history({}, {}, PaymentFilter::Paid)), paid_doctor);
     }
+}
+
+TEST(SoleDoctor, NeedsOneDoctorAndOneClinicAmongThoseNamed)
+{
+    const records::StoredInvoice adams{.clinic = "Smile", .doctor = "Adams"};
+
+    EXPECT_EQ(daybook::sole_doctor({{.clinic = "Smile"}, adams, {.doctor = "Adams"}}), "Adams");
+    EXPECT_FALSE(daybook::sole_doctor({adams, {.clinic = "Smile", .doctor = "Brown"}, adams}));
+    EXPECT_FALSE(daybook::sole_doctor({adams, {.clinic = "North", .doctor = "Adams"}}));
+    EXPECT_FALSE(daybook::sole_doctor({{.clinic = "Smile"}}));
+    EXPECT_FALSE(daybook::sole_doctor({}));
 }
 
 TEST(History, FiltersByPaymentAndTakesARoundingResidueForNothing)
@@ -194,6 +271,21 @@ TEST(History, TakesAnInfiniteAmountForOneThatIsNoNumber)
                     ElementsAre(0, 340, 0, 0));
         EXPECT_EQ(daybook::get_work_statistics({}).value(0).total.value(), 300);
     }
+}
+
+TEST(History, TotalsWhatIsLeftOfAnInvoiceWhoseTotalOrDiscountIsNaN)
+{
+    const support::Lab lab;
+    seed_invoice();
+    seed_invoice();
+    // SQLite stores NaN as NULL.
+    history_sql("UPDATE invoices SET total = ?, discount = 10 WHERE id = 1", {std::nan("")});
+    history_sql("UPDATE invoices SET discount = ? WHERE id = 2", {std::nan("")});
+
+    const daybook::HistoryTotals totals = daybook::get_history_totals({}, {});
+    EXPECT_THAT((QList{totals.paid.value(), totals.unpaid.value(), totals.discounts.value(),
+                       totals.surcharges.value()}),
+                ElementsAre(0, 340, 10, 0));
 }
 
 TEST(History, FindsAnAmountThatIsNoNumberInEveryAmountColumnOfAnInvoice)

@@ -57,7 +57,8 @@ void InvoiceTableModel::show(const Selection& selection, const daybook::HistoryP
     ++first_pages_;
     paging_ = false;
     today_ = config::now().date();
-    rows_.set_rows(at_stage(first_page));
+    next_ = first_page.next;
+    rows_.set_rows(at_stage(first_page.invoices));
     emit paged();
 }
 
@@ -73,7 +74,8 @@ void InvoiceTableModel::load_next_page()
             if (!of_this_listing())
                 return;
             paging_ = false;
-            rows_.append(at_stage(std::move(page)));
+            next_ = page.next;
+            rows_.append(at_stage(std::move(page.invoices)));
             emit paged();
         },
         [this, of_this_listing](const ui::Failure& failure) {
@@ -99,13 +101,12 @@ void InvoiceTableModel::remove(records::InvoiceId id)
         rows_.remove(row);
 }
 
-QList<StoredInvoice> InvoiceTableModel::at_stage(daybook::HistoryPage page)
+QList<StoredInvoice> InvoiceTableModel::at_stage(QList<StoredInvoice> invoices) const
 {
-    next_ = page.next;
     if (stage_)
-        page.invoices.removeIf(
+        invoices.removeIf(
             [this](const StoredInvoice& invoice) { return stage_of(invoice, today_) != stage_; });
-    return std::move(page.invoices);
+    return invoices;
 }
 
 int InvoiceTableModel::row_of(records::InvoiceId id) const

@@ -39,8 +39,8 @@ signals:
     void paged();
 
 private:
-    /// Takes the page's place as the last read.
-    QList<records::StoredInvoice> at_stage(daybook::HistoryPage page);
+    /// Those of the invoices that are at the chosen stage, or all of them.
+    QList<records::StoredInvoice> at_stage(QList<records::StoredInvoice> invoices) const;
     int row_of(records::InvoiceId id) const;
 
     Selection selection_;

@@ -10,21 +10,6 @@ namespace {
 
 using Invoices = QList<records::StoredInvoice>;
 
-/// The one text that a field holds wherever it is not empty.
-std::optional<QString> sole_value(const Invoices& invoices, QString records::StoredInvoice::*field)
-{
-    std::optional<QString> found;
-    for (const records::StoredInvoice& invoice : invoices) {
-        const QString& value = invoice.*field;
-        if (value.isEmpty() || value == found)
-            continue;
-        if (found)
-            return std::nullopt;
-        found = value;
-    }
-    return found;
-}
-
 /// Freeing many years of invoices would hold up the window for a few frames.
 void delete_in_background(const Invoices* invoices)
 {
@@ -33,17 +18,10 @@ void delete_in_background(const Invoices* invoices)
 
 } // namespace
 
-std::optional<QString> sole_doctor(const Invoices& invoices)
-{
-    if (!sole_value(invoices, &records::StoredInvoice::clinic))
-        return std::nullopt;
-    return sole_value(invoices, &records::StoredInvoice::doctor);
-}
-
 Listing load_listing(const Selection& selection)
 {
     Invoices found = daybook::get_filtered_history(selection.bounds(), selection.search, selection.payment);
-    const std::optional<QString> doctor = sole_doctor(found);
+    const std::optional<QString> doctor = daybook::sole_doctor(found);
     return {{new Invoices(std::move(found)), delete_in_background},
             doctor,
             daybook::find_unreadable_invoice(selection.bounds(), selection.search, selection.payment)};

@@ -25,7 +25,7 @@ inline constexpr qsizetype kPageSize = 50;
 /// The invoices of a selection, newest first, all of them, as a report lists them.
 struct Listing {
     std::shared_ptr<const QList<records::StoredInvoice>> invoices;
-    std::optional<QString> doctor; ///< See `sole_doctor`.
+    std::optional<QString> doctor; ///< See `daybook::sole_doctor`.
 
     /// The number of an invoice with an amount that is no number. It would be listed and summed as 0, so no
     /// report may be made of the listing.
@@ -39,9 +39,6 @@ struct Totals {
     bool searched = false;
 };
 
-/// The doctor, when the invoices name exactly one doctor and one clinic. Only they may be sent a report.
-std::optional<QString> sole_doctor(const QList<records::StoredInvoice>& invoices);
-
 /// These belong on a worker thread, and throw a database error.
 Listing load_listing(const Selection& selection);
 Totals load_totals(const Selection& selection);
@@ -50,7 +47,7 @@ Totals load_totals(const Selection& selection);
 daybook::HistoryPage load_page(const Selection& selection,
                                const std::optional<daybook::HistoryKey>& after = {});
 
-/// See `sole_doctor`.
+/// See `daybook::sole_doctor`.
 std::optional<QString> load_sole_doctor(const Selection& selection);
 
 } // namespace ledger

@@ -9,6 +9,8 @@ records::Cell cell_of(const Row& row, int column)
     const Value value = row.value(column);
     if (const auto* text = std::get_if<QString>(&value))
         return *text;
+    if (std::holds_alternative<Bytes>(value))
+        return row.text(column);
     return row.is_null(column) ? records::Cell() : row.real(column);
 }
 

@@ -52,7 +52,16 @@ Value Row::value(int column) const
         return integer(column);
     if (cell.isFloat())
         return real(column);
-    return cell.isNull() ? Value() : text(column);
+    if (cell.isNull())
+        return {};
+    const bool blob = cell.isBlob(); // Before the cell is read as text.
+    const QByteArrayView bytes = utf8(column);
+    if (blob)
+        return Bytes{bytes.toByteArray()};
+    // Decoding replaces what is no UTF-8, and drops a byte order mark.
+    if (bytes.isValidUtf8() && !bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes);
+    return Bytes{bytes.toByteArray(), true};
 }
 
 QByteArrayView Row::utf8(int column) const
@@ -93,10 +102,20 @@ void Query::bind(const Values& values)
             statement_->bind(position, static_cast<int64_t>(*integer));
         else if (const auto* real = std::get_if<double>(&value))
             statement_->bind(position, *real);
+        else if (const auto* bytes = std::get_if<Bytes>(&value))
+            bind_bytes(position, *bytes);
         else
             statement_->bind(position);
         ++position;
     }
+}
+
+void Query::bind_bytes(int position, const Bytes& bytes)
+{
+    if (bytes.is_text)
+        statement_->bind(position, bytes.data.toStdString());
+    else
+        statement_->bind(position, bytes.data.constData(), static_cast<int>(bytes.data.size()));
 }
 
 bool Query::step()

@@ -18,8 +18,16 @@ class Statement;
 
 namespace database {
 
+/// Bytes that no `QString` holds as they are: a blob, or text that is not valid UTF-8.
+struct Bytes {
+    QByteArray data;
+    bool is_text = false;
+
+    bool operator==(const Bytes&) const = default;
+};
+
 /// What a statement's parameter or a table's cell holds. NULL is `Value()`; a null `QString` is empty text.
-class Value : public std::variant<std::monostate, qint64, double, QString> {
+class Value : public std::variant<std::monostate, qint64, double, QString, Bytes> {
 public:
     Value() = default;
     Value(std::integral auto number)
@@ -36,6 +44,10 @@ public:
     }
     Value(const char* text)
         : variant(QString(text))
+    {
+    }
+    Value(const Bytes& bytes)
+        : variant(bytes)
     {
     }
 };
@@ -62,7 +74,7 @@ public:
     /// met both infinities.
     records::Sum sum(int column) const;
 
-    /// The cell in its stored type.
+    /// The cell as it is stored, so that it binds as the same value.
     Value value(int column) const;
 
     /// The text without a copy, valid until the query moves on.
@@ -105,6 +117,7 @@ public:
 
 private:
     void bind(const Values& values);
+    void bind_bytes(int position, const Bytes& bytes);
     bool step();
 
     std::unique_ptr<SQLite::Statement> statement_;

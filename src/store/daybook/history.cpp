@@ -8,8 +8,6 @@
 
 #include <QHash>
 
-#include <limits>
-
 namespace daybook {
 namespace {
 
@@ -37,6 +35,34 @@ private:
     static constexpr qsizetype kCapacity = 4096;
 
     QHash<QByteArray, QString> texts_;
+};
+
+/// Looks for one clinic and one doctor among the names that are not empty.
+class SoleDoctor {
+public:
+    /// False once a second clinic or doctor is named.
+    bool add(const QString& clinic, const QString& doctor)
+    {
+        several_ = several_ || !take(clinic_, clinic) || !take(doctor_, doctor);
+        return !several_;
+    }
+
+    std::optional<QString> doctor() const { return several_ || !clinic_ ? std::nullopt : doctor_; }
+
+private:
+    static bool take(std::optional<QString>& found, const QString& name)
+    {
+        if (name.isEmpty() || name == found)
+            return true;
+        if (found)
+            return false;
+        found = name;
+        return true;
+    }
+
+    std::optional<QString> clinic_;
+    std::optional<QString> doctor_;
+    bool several_ = false;
 };
 
 constexpr auto kInvoiceColumns =
@@ -147,10 +173,10 @@ HistoryPage get_history_page(const records::Period& period, const QString& searc
     database::Values values = conditions.values;
     if (after) {
         // NULL dates come last and answer no comparison, so they are read on their own.
-        sql += " AND (date, id) < (?, ?) UNION ALL " + select + " AND date IS NULL AND id < ?";
-        const database::Value date = after->date ? database::Value(*after->date) : database::Value();
-        values += database::Values{date, after->id} + conditions.values;
-        values.append(after->date ? std::numeric_limits<qint64>::max() : after->id);
+        sql += " AND (date, id) < (?, ?) UNION ALL " + select
+               + " AND date IS NULL AND (? IS NOT NULL OR id < ?)";
+        const database::Values key{after->date, after->id};
+        values += key + conditions.values + key;
     }
     // One more than the page tells whether more follow.
     sql += " ORDER BY date DESC, id DESC LIMIT ?";
@@ -165,32 +191,37 @@ HistoryPage get_history_page(const records::Period& period, const QString& searc
                 page.next = last;
                 break;
             }
-            const records::StoredInvoice& invoice = page.invoices.emplace_back(read_invoice(row, pool));
-            last = {row.is_null(2) ? std::nullopt : std::optional(invoice.date), invoice.id};
+            last = {row.value(2), page.invoices.emplace_back(read_invoice(row, pool)).id};
         }
         return page;
     });
+}
+
+std::optional<QString> sole_doctor(const QList<records::StoredInvoice>& invoices)
+{
+    SoleDoctor sole;
+    for (const records::StoredInvoice& invoice : invoices) {
+        if (!sole.add(invoice.clinic, invoice.doctor))
+            break;
+    }
+    return sole.doctor();
 }
 
 std::optional<QString> get_sole_doctor(const records::Period& period, const QString& search_query,
                                        PaymentFilter payment_status)
 {
     const Conditions conditions = history_conditions(period, search_query, payment_status);
-    // A clinic and a doctor that are named, unless another is: that search ends at the first other one. An
-    // index on the names would take them in order, and find the selection's only after many others.
-    const QString sql = QString(R"sql(
-        SELECT named.doctor
-        FROM (SELECT (SELECT clinic FROM invoices WHERE %1 AND +clinic > '' LIMIT 1) AS clinic,
-                     (SELECT doctor FROM invoices WHERE %1 AND +doctor > '' LIMIT 1) AS doctor) AS named
-        WHERE named.clinic IS NOT NULL AND NOT EXISTS (
-            SELECT 1 FROM invoices WHERE %1 AND (+clinic > '' AND +clinic <> named.clinic
-                                                 OR +doctor > '' AND +doctor <> named.doctor)))sql")
-                            .arg(conditions.sql);
-    const auto read = [](const Row& row) {
-        return row.is_null(0) ? std::nullopt : std::optional(row.text(0));
-    };
+    // The names are compared as they read, which SQL cannot do for bytes that are no UTF-8; the search ends
+    // at the second clinic or doctor. An index on the names would take them in order, and find the
+    // selection's only after many others.
+    const QString sql = "SELECT DISTINCT +clinic, +doctor FROM invoices WHERE " + conditions.sql;
     return read_history([&](Connection& db) {
-        return db.list(sql, conditions.values + conditions.values + conditions.values, read).value(0);
+        SoleDoctor sole;
+        for (const Row& row : db.query(sql, conditions.values)) {
+            if (!sole.add(row.text(0), row.text(1)))
+                break;
+        }
+        return sole.doctor();
     });
 }
 

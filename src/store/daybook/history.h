@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/query.h"
 #include "records/dates.h"
 #include "records/outlay.h"
 
@@ -19,7 +20,7 @@ get_filtered_history(const records::Period& period = {}, const QString& search_q
 
 /// Where a page of the listing ends: the place of its last invoice in the listing's order.
 struct HistoryKey {
-    std::optional<QString> date; ///< Nothing for NULL, which comes after every date.
+    database::Value date; ///< As stored, which alone matches the invoice again. NULL comes after every date.
     records::InvoiceId id = 0;
 };
 
@@ -35,7 +36,11 @@ HistoryPage get_history_page(const records::Period& period, const QString& searc
                              records::PaymentFilter payment_status, const std::optional<HistoryKey>& after,
                              qsizetype size);
 
-/// The doctor, when the invoices that `get_filtered_history` lists name exactly one doctor and one clinic.
+/// The doctor, when the invoices name exactly one doctor and one clinic, as their names read. Only they may
+/// be sent a report.
+std::optional<QString> sole_doctor(const QList<records::StoredInvoice>& invoices);
+
+/// `sole_doctor` of what `get_filtered_history` lists, read without listing it.
 std::optional<QString> get_sole_doctor(const records::Period& period, const QString& search_query,
                                        records::PaymentFilter payment_status);
 

@@ -1,6 +1,7 @@
 #include "database/connection.h"
 #include "daybook/history.h"
 #include "history.h"
+#include "ledger/invoice_table_model.h"
 #include "ledger/listing.h"
 #include "ledger/stage.h"
 #include "support/sql.h"
@@ -164,14 +165,18 @@ TEST_F(History, ShowsFiftyRowsAtATimeAndFiltersEachPageByStage)
 }
 
 /// What the table holds, shown or not: the patient of each row.
+QStringList listed(const QAbstractItemModel& rows)
+{
+    const int patient = rows.roleNames().key("patient");
+    QStringList found;
+    for (int row = 0; row < rows.rowCount(); ++row)
+        found << rows.index(row, 0).data(patient).toString();
+    return found;
+}
+
 QStringList listed(support::Driver& driver)
 {
-    const auto* rows = driver.property("history_table", "model").value<QAbstractItemModel*>();
-    const int patient = rows->roleNames().key("patient");
-    QStringList found;
-    for (int row = 0; row < rows->rowCount(); ++row)
-        found << rows->index(row, 0).data(patient).toString();
-    return found;
+    return listed(*driver.property("history_table", "model").value<QAbstractItemModel*>());
 }
 
 /// Twelve invoices a day, at one minute, of three doctors; some at each stage.
@@ -264,6 +269,71 @@ TEST_F(History, APageThatIsStillBeingReadIsReadOnce)
          daybook::get_filtered_history(records::Period::month_of({2026, 3, 5})).mid(0, 2 * ledger::kPageSize))
         expected << invoice.patient;
     EXPECT_EQ(listed(driver), expected);
+}
+
+/// The invoices of March 2026 that the filter leaves, as far as the first `pages` pages reach.
+QStringList first_pages(records::PaymentFilter payment, int pages)
+{
+    QStringList patients;
+    for (const records::StoredInvoice& invoice :
+         daybook::get_filtered_history(records::Period::month_of({2026, 3, 5}), {}, payment)
+             .mid(0, pages * ledger::kPageSize))
+        patients << invoice.patient;
+    return patients;
+}
+
+/// The table of the page by itself, so that a new listing can be shown while a page of the last is read.
+class Table : public History {
+protected:
+    Table()
+    {
+        add_three_hundred_invoices();
+        table.show(march, ledger::load_page(march), std::nullopt);
+    }
+
+    /// Asks for the next page, and shows `next` as a newer listing before that page has been read.
+    void overtake_next_page(const ledger::Selection& next)
+    {
+        const daybook::HistoryPage first_page = ledger::load_page(next);
+        const auto busy_database = database::lock_database(config::paths().DB_HISTORY_PATH);
+        table.load_next_page();
+        table.show(next, first_page, std::nullopt);
+    }
+
+    QStringList patients() { return listed(*table.rows()); }
+
+    const ledger::Selection march{.period = records::Period::month_of({2026, 3, 5})};
+    ledger::InvoiceTableModel table{page, page.kept<ledger::InvoiceMailer>()};
+};
+
+TEST_F(Table, DropsAPageThatANewerListingHasOvertaken)
+{
+    overtake_next_page({.period = records::Period::month_of({2026, 4, 5})});
+    driver.settle();
+    EXPECT_THAT(patients(), testing::IsEmpty());
+    EXPECT_FALSE(table.has_more());
+}
+
+TEST_F(Table, ReadsTheNextPageOfTheListingThatOvertookAPage)
+{
+    const ledger::Selection unpaid{.period = march.period, .payment = records::PaymentFilter::Unpaid};
+    overtake_next_page(unpaid);
+    driver.settle();
+    table.load_next_page();
+    driver.settle();
+    EXPECT_EQ(patients(), first_pages(records::PaymentFilter::Unpaid, 2));
+}
+
+TEST_F(History, APageThatFailedCanBeAskedForAgain)
+{
+    add_three_hundred_invoices();
+    open_history();
+    break_history("invoices");
+    driver.click("load_more_btn");
+    expect_snack(page.t("db_error"), "red");
+    repair_history("invoices");
+    driver.click("load_more_btn");
+    EXPECT_EQ(listed(driver), first_pages(records::PaymentFilter::All, 2));
 }
 
 TEST_F(History, OnlyTheNewestRefreshIsShownAndAFailedOneChangesNothing)

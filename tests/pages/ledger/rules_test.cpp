@@ -1,5 +1,4 @@
 #include "ledger/invoice_texts.h"
-#include "ledger/listing.h"
 #include "ledger/stage.h"
 #include "support/printers.h"
 
@@ -21,17 +20,6 @@ TEST(Stage, IsTheLastOneWhoseDayHasCome)
     };
     for (const auto& [invoice, stage] : cases)
         EXPECT_EQ(ledger::stage_of(invoice, {2025, 3, 5}), stage);
-}
-
-TEST(SoleDoctor, NeedsOneDoctorAndOneClinicAmongThoseNamed)
-{
-    const StoredInvoice adams{.clinic = "Smile", .doctor = "Adams"};
-
-    EXPECT_EQ(ledger::sole_doctor({{.clinic = "Smile"}, adams, {.doctor = "Adams"}}), "Adams");
-    EXPECT_FALSE(ledger::sole_doctor({adams, {.clinic = "Smile", .doctor = "Brown"}, adams}));
-    EXPECT_FALSE(ledger::sole_doctor({adams, {.clinic = "North", .doctor = "Adams"}}));
-    EXPECT_FALSE(ledger::sole_doctor({{.clinic = "Smile"}}));
-    EXPECT_FALSE(ledger::sole_doctor({}));
 }
 
 TEST(InvoiceTexts, AnImportsPlaceholderIsNoAddress)
