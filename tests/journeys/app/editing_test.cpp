@@ -147,6 +147,16 @@ TEST_F(Editing, AnUnreadableInvoiceLeavesAnEmptyPageThatEditsNothing)
     }
 }
 
+TEST_F(Editing, AnUnreadableInvoiceIsNamedInTheLaboratorysLanguage)
+{
+    support::seed_profile({{database::ProfileField::Language, "uk"}});
+    const auto damaged = support::seed_invoice();
+    history_sql("UPDATE invoices SET discount = ?1 WHERE id = ?2", {std::nan(""), damaged.id});
+    start();
+    hand_over(damaged);
+    EXPECT_EQ(driver.snack(), "Системна помилка: Сума в інвойсі " + damaged.invoice_num + " не є числом");
+}
+
 TEST_F(Editing, AChangedDirectoryEndsTheEditAndIsLoaded)
 {
     const auto invoice = support::seed_invoice();

@@ -44,9 +44,10 @@ void InvoiceModel::load_invoice_for_editing(const records::EditHandOver& edit_da
 {
     // An amount stored as no number is read as zero, and items that come to more than the largest number are
     // shown as zero: a save would make either true.
-    const auto check_amounts = [row = edit_data.row, items = edit_data.items] {
-        if (daybook::has_unreadable_amount(row.id) || !records::has_finite_amounts(items))
-            throw platform::Error("An amount of invoice " + row.invoice_num + " is not a number");
+    const auto check_amounts = [id = edit_data.row.id, items = edit_data.items,
+                                refusal = t("invoice_unreadable", {{"inv_num", edit_data.row.invoice_num}})] {
+        if (daybook::has_unreadable_amount(id) || !records::has_finite_amounts(items))
+            throw platform::Error(refusal);
     };
     const auto give_up = [this](const ui::Failure& failure) {
         set_loading(false);
