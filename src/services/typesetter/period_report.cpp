@@ -1,7 +1,10 @@
 #include "config/config.h"
+#include "records/numbers.h"
+#include "records/sum.h"
 #include "typesetter/blocks.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace typesetter {
 namespace {
@@ -151,29 +154,32 @@ void write_invoice_list(PageWriter& page, const QList<StoredInvoice>& invoices,
 
 void write_report_totals(PageWriter& page, const PeriodReport& report, const i18n::Translator& t)
 {
-    double total_discounts = 0;
-    double total_paid = 0;
-    double total_debt = 0;
+    records::Sum total_discounts;
+    records::Sum total_paid;
+    records::Sum total_debt;
     for (const StoredInvoice& invoice : report.invoices) {
         total_discounts += printable_adjustment(invoice.discount);
         (invoice.paid ? total_paid : total_debt) += invoice.total;
     }
 
-    const auto money = [&](double amount) { return format_pdf_money(report.currency, amount); };
-    const auto write = [&](const QString& label_key, const QString& amount, QColor color) {
-        write_sum(page, t(label_key), {amount, bold(10, color), 8}, Align::Right);
+    // A sum beyond the largest number is no amount, which refuses the report.
+    const auto amount = [](const records::Sum& sum) { return sum.value().value_or(NAN); };
+    const auto money = [&](double value) { return format_pdf_money(report.currency, value); };
+    const auto write = [&](const QString& label_key, const QString& text, QColor color) {
+        write_sum(page, t(label_key), {text, bold(10, color), 8}, Align::Right);
     };
 
     page.skip(5);
-    if (const double net = printable_adjustment(total_discounts); net > 0)
-        write("total_discounts_label", '-' + money(net), kDiscountRed);
-    else if (net < 0)
+    const double net = records::without_residue(amount(total_discounts));
+    if (net < 0)
         write("total_surcharges_label", '+' + money(-net), kSurchargeGreen);
-    write("total_paid_label", money(total_paid), kPaidGreen);
-    write("total_debt_label", money(total_debt), kDebtRed);
+    else if (net != 0) // NaN too, whose money refuses the report
+        write("total_discounts_label", '-' + money(net), kDiscountRed);
+    write("total_paid_label", money(amount(total_paid)), kPaidGreen);
+    write("total_debt_label", money(amount(total_debt)), kDebtRed);
     page.draw_rule({130, 70}, kBlack, 1);
     page.skip(3);
-    write_grand_total(page, money(total_paid + total_debt), {kBlack, QColor(230, 240, 255)}, t);
+    write_grand_total(page, money(amount(total_paid + total_debt)), {kBlack, QColor(230, 240, 255)}, t);
 }
 
 } // namespace

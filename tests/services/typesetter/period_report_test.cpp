@@ -1,3 +1,4 @@
+#include "platform/error.h"
 #include "samples.h"
 
 namespace {
@@ -64,6 +65,29 @@ TEST_F(PeriodReportTest, AdjustmentsGetAColumnAndTheirNetALine)
     report.invoices[1].discount = -1500.3;
     EXPECT_THAT(print().text(),
                 HasSubstr("07 бер 2025 101 Lee Roe + 1 500.30 250.50 ЗАГАЛЬНА НАДБАВКА: +₴ 1 500.00"));
+}
+
+TEST_F(PeriodReportTest, RefusesSumsBeyondTheLargestNumber)
+{
+    // Each amount is a number; what two of them come to is not, and is neither printed nor left out.
+    const struct {
+        const char* name;
+        bool second_paid;
+        double total;
+        double discount;
+    } cases[] = {
+        {"the paid ones", true, 1.7e308, 0},
+        {"the grand total", false, 1.7e308, 0},
+        {"the discounts", false, 100, 1.7e308},
+    };
+    for (const auto& [name, second_paid, total, discount] : cases) {
+        SCOPED_TRACE(name);
+        report.invoices = {row("102", "2025-03-20 09:00", total, true),
+                           row("101", "2025-03-07 14:30", total, second_paid)};
+        report.invoices[0].discount = report.invoices[1].discount = discount;
+        EXPECT_THROW(print(), platform::Error);
+        EXPECT_FALSE(QFile::exists(path));
+    }
 }
 
 TEST_F(PeriodReportTest, FallsBackToTheRequestedPeriod)
