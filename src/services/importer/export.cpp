@@ -32,7 +32,7 @@ QString reason(const std::exception& error, const i18n::Translator& t)
                  {{"sheet", sheet->sheet}});
     }
     if (dynamic_cast<const xlsx::TooLarge*>(&error) != nullptr)
-        return t("export_workbook_too_large");
+        return t("workbook_too_large");
     return platform::error_text(error);
 }
 

@@ -174,6 +174,8 @@ records::Outcome migrate_all_sheets()
         return {true, log.isEmpty() ? t("import_up_to_date") : log.join('\n')};
     } catch (const EverySheetFailed& error) {
         return {false, platform::error_text(error)};
+    } catch (const xlsx::TooLarge&) {
+        return {false, t("import_critical_error", {{"error", t("workbook_too_large")}})};
     } catch (const std::exception& error) {
         return {false, t("import_critical_error", {{"error", platform::error_text(error)}})};
     }

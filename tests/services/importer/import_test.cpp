@@ -340,3 +340,15 @@ TEST_F(Import, AFullDiskChangesNothing)
 }
 
 } // namespace
+
+TEST_F(Import, SaysInTheLaboratorysLanguageThatTheWorkbookIsTooLarge)
+{
+    QFile workbook(config::paths().EXCEL_FILE_PATH);
+    ASSERT_TRUE(workbook.open(QIODevice::WriteOnly) && workbook.resize(65 << 20));
+    workbook.close();
+    expect_critical_error();
+
+    directory_sql("UPDATE My_Info SET language = 'uk'");
+    EXPECT_EQ(migrate_all_sheets().message, "Критична помилка: Книга завелика, щоб її відкрити.\nБудь ласка, "
+                                            "закрийте файл Excel перед імпортом.");
+}
