@@ -214,11 +214,13 @@ void bench::run()
     compare("An all-time search, against the same in a month", 2, {toggle, searched(false)},
             {toggle, searched(true)});
 
+    // The search's floor: every invoice is read, and the keyword test adds what it costs.
     const auto plain_sums = [] {
         daybook::read_history([](database::Connection& db) {
             return db.integer("SELECT count(*), total(total), total(discount) FROM invoices");
         });
     };
+    compare("An all-time search, against a plain SQL aggregate", 2, {toggle, searched(false)}, {plain_sums});
     const auto cards = [] { daybook::get_history_totals({}, {}); };
     compare("The cards' totals, against a plain SQL aggregate", 1.5, {cards}, {plain_sums});
 }
