@@ -1,5 +1,6 @@
 #include "database/connection.h"
 
+#include "database/case_fold.h"
 #include "database/files.h"
 #include "platform/error.h"
 
@@ -29,14 +30,15 @@ void any_like(sqlite3_context* context, int count, sqlite3_value** arguments)
         return sqlite3_result_int(context, 0);
     // LIKE ignores the case of ASCII letters only: another letter in the pattern is never in ASCII text.
     const bool ascii_pattern = is_ascii({pattern, sqlite3_value_bytes(arguments[0])});
-    const auto is_like = [pattern, ascii_pattern](sqlite3_value* value) {
+    auto& folder = *static_cast<CaseFolder*>(sqlite3_user_data(context));
+    const auto is_like = [pattern, ascii_pattern, &folder](sqlite3_value* value) {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
         if (!bytes)
             return false;
         const QByteArrayView text(bytes, sqlite3_value_bytes(value));
         if (is_ascii(text))
             return ascii_pattern && sqlite3_strlike(pattern, bytes, 0) == 0;
-        return sqlite3_strlike(pattern, QString::fromUtf8(text).toCaseFolded().toUtf8().constData(), 0) == 0;
+        return sqlite3_strlike(pattern, folder.fold(text).data(), 0) == 0;
     };
     sqlite3_result_int(context, std::ranges::any_of(std::span(arguments, count).subspan(1), is_like));
 }
@@ -72,7 +74,10 @@ Connection::Connection(const QString& db_path, std::chrono::seconds timeout)
     // Otherwise a double-quoted name that matches no column is taken for a text, and stored as data.
     for (const int misfeature : {SQLITE_DBCONFIG_DQS_DML, SQLITE_DBCONFIG_DQS_DDL})
         sqlite3_db_config(database_->getHandle(), misfeature, 0, nullptr);
-    database_->createFunction("any_like", -1, true, nullptr, any_like);
+    // The function folds into a buffer of its own, which SQLite frees with it.
+    database_->createFunction("any_like", -1, true, std::make_unique<CaseFolder>().release(), any_like,
+                              nullptr, nullptr,
+                              [](void* folder) { delete static_cast<CaseFolder*>(folder); });
 }
 
 Connection::~Connection() = default;
