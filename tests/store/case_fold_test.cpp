@@ -1,7 +1,10 @@
 #include "database/case_fold.h"
+#include "database/connection.h"
 
 #include <QByteArrayList>
 #include <QString>
+#include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -63,6 +66,29 @@ TEST(CaseFold, FoldsWhatIsNoUtf8AsQtDoes)
         }
         ASSERT_EQ(as_bytes(folder.fold(text)).toHex(' '), qt_fold(text).toHex(' ')) << text.toHex(' ').data();
     }
+}
+
+TEST(AnyLike, FindsAKeywordWhereLikeFindsItInTheFoldedText)
+{
+    database::Connection db(":memory:");
+    SQLite::Statement query(db.native(), "SELECT any_like(?, ?)");
+    const auto finds = [&query](const QString& keyword, const QByteArray& text) {
+        query.reset();
+        query.bind(1, ('%' + keyword.toCaseFolded() + '%').toStdString());
+        query.bind(2, text.toStdString());
+        return query.executeStep() && query.getColumn(0).getInt() == 1;
+    };
+    const std::tuple<const char*, QString, QByteArray, bool> cases[] = {
+        {"a Latin text in capitals", "smith", "MARY SMITH", true},
+        {"a letter that folds to ASCII", "kelvin", "\u212Aelvin", true},
+        {"a text that LIKE ends at its NUL", "after", QByteArray("a\0after", 7), false},
+        {"a byte that is no UTF-8, read as U+FFFD", "\uFFFD", "\xBF", true},
+        {"U+FFFF, which LIKE reads as U+FFFD", QString(QChar(0xFFFF)), "\xBF", true},
+        {"a wildcard", "м_льник", "Іван Мельник", true},
+        {"a word in another order", "мельник іван", "Іван Мельник", false},
+    };
+    for (const auto& [name, keyword, text, found] : cases)
+        EXPECT_EQ(finds(keyword, text), found) << name;
 }
 
 } // namespace

@@ -3,9 +3,28 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <array>
 #include <cstdint>
 
 namespace database {
+namespace {
+
+/// ICU's folds of the code points that take one or two bytes, which are nearly all the letters that a
+/// laboratory writes. Looked up here, they cost a small part of what asking ICU for each does.
+using ShortFolds = std::array<char16_t, 0x800>;
+
+const ShortFolds& short_folds()
+{
+    static const ShortFolds folds = [] {
+        ShortFolds made{};
+        for (UChar32 letter = 0; letter < std::ssize(made); ++letter)
+            made[letter] = static_cast<char16_t>(u_foldCase(letter, U_FOLD_CASE_DEFAULT));
+        return made;
+    }();
+    return folds;
+}
+
+} // namespace
 
 QByteArrayView CaseFolder::fold(QByteArrayView text)
 {
@@ -21,13 +40,16 @@ QByteArrayView CaseFolder::fold(QByteArrayView text)
     auto* out = reinterpret_cast<std::uint8_t*>(folded_.data());
     qsizetype read = 0;
     qsizetype written = 0;
+    const ShortFolds& folds = short_folds();
     [[maybe_unused]] bool overflow = false; // The capacity holds any text.
     while (read < length) {
         const qsizetype start = read;
         UChar32 letter = 0;
         U8_NEXT(in, read, length, letter);
         if (letter >= 0) {
-            U8_APPEND(out, written, capacity, u_foldCase(letter, U_FOLD_CASE_DEFAULT), overflow);
+            const UChar32 folded =
+                letter < std::ssize(folds) ? folds[letter] : u_foldCase(letter, U_FOLD_CASE_DEFAULT);
+            U8_APPEND(out, written, capacity, folded, overflow);
             continue;
         }
         // ICU takes the longest start of a sequence for one error; Qt replaces each of its bytes.
