@@ -55,7 +55,7 @@ void any_like(sqlite3_context* context, int count, sqlite3_value** arguments)
     // LIKE ignores the case of ASCII letters only: another letter in the pattern is never in ASCII text.
     const bool ascii_pattern = is_ascii({pattern, sqlite3_value_bytes(arguments[0])});
     // Like LIKE, which ends a text at its first NUL. Of folded texts, this form is a plain search.
-    const std::optional<QByteArrayView> infix = infix_of(QByteArrayView(pattern, qstrlen(pattern)));
+    const std::optional<QByteArrayView> infix = infix_of(QByteArrayView(pattern));
     auto& folder = *static_cast<CaseFolder*>(sqlite3_user_data(context));
     const auto is_like = [pattern, ascii_pattern, &infix, &folder](sqlite3_value* value) {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
@@ -66,7 +66,7 @@ void any_like(sqlite3_context* context, int count, sqlite3_value** arguments)
         if (ascii && !ascii_pattern)
             return false;
         if (infix)
-            return folder.fold(text.first(qstrnlen(bytes, text.size()))).contains(*infix);
+            return folder.fold(QByteArrayView(bytes)).contains(*infix);
         if (ascii)
             return sqlite3_strlike(pattern, bytes, 0) == 0;
         return sqlite3_strlike(pattern, folder.fold(text).data(), 0) == 0;
