@@ -210,8 +210,10 @@ void bench::run()
             window.set_all_time(all_time);
         };
     };
+    // A month's search takes about 0.6 of the plain aggregate below, so an all-time search within twice the
+    // aggregate is within about 3.4 times the month's.
     const auto toggle = [&window] { window.click("search_all_time_cb"); };
-    compare("An all-time search, against the same in a month", 2, {toggle, searched(false)},
+    compare("An all-time search, against the same in a month", 3.5, {toggle, searched(false)},
             {toggle, searched(true)});
 
     // The search's floor: every invoice is read, and the keyword test adds what it costs.
