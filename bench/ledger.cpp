@@ -210,15 +210,19 @@ void bench::run()
             window.set_all_time(all_time);
         };
     };
+    // A month's search takes about 0.6 of the plain aggregate below, so an all-time search within twice the
+    // aggregate is within about 3.4 times the month's.
     const auto toggle = [&window] { window.click("search_all_time_cb"); };
-    compare("An all-time search, against the same in a month", 2, {toggle, searched(false)},
+    compare("An all-time search, against the same in a month", 3.5, {toggle, searched(false)},
             {toggle, searched(true)});
 
+    // The search's floor: every invoice is read, and the keyword test adds what it costs.
     const auto plain_sums = [] {
         daybook::read_history([](database::Connection& db) {
             return db.integer("SELECT count(*), total(total), total(discount) FROM invoices");
         });
     };
+    compare("An all-time search, against a plain SQL aggregate", 2, {toggle, searched(false)}, {plain_sums});
     const auto cards = [] { daybook::get_history_totals({}, {}); };
     compare("The cards' totals, against a plain SQL aggregate", 1.5, {cards}, {plain_sums});
 }

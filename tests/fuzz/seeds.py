@@ -51,6 +51,21 @@ def settings_file():
     yield '{"a": "' + "\u00e9" * 10904 + '"}'
 
 
+def case_fold():
+    yield "Мельник Ґудзь, ВАСИЛЬ; Straße ẞ ǅ ΣΑΣ ὈΔΥΣΣΕΎΣ \u212Aelvin İ ﬃ 𐐔𐐯𐑅"
+    yield b"\xef\xbb\xbfBOM \xef\xbb\xbftwice"
+    yield b"cut \xd0 \xe2\x82 \xf0\x9f\x98 long \xc0\x80 \xe0\x80\x80 \xf8\x88\x80\x80\x80 \xfe\xff"
+    yield b"surrogate \xed\xa0\x80 beyond \xf4\x90\x80\x80 stray \x80\xbf nul \x00 \xd0\x90"
+    yield ""
+    # A keyword, a line break, and the text it is looked for in.
+    yield "МЕЛЬНИК\nІван Мельник 7"
+    yield "smith\nMARY SMITH"
+    yield "ὀ_υ%Σ\nὈδυσσεύς"
+    yield b"_\xc3\xb1and\xc3\xba\n\xff\xc3\x91AND\xc3\x9a"
+    yield b"kelvin\n\xe2\x84\xaaelvin\x00 after"
+    yield b"%\n\xef\xbb\xbf"
+
+
 MAIN = "http://schemas.openxmlformats.org/spreadsheetml/2006/main"
 LINKS = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
 PACKAGE = "http://schemas.openxmlformats.org/package/2006/relationships"
@@ -137,7 +152,8 @@ def workbooks():
     yield workbook_entries(basic, shared_tab=True)
 
 
-TARGETS = {"teeth": teeth, "shade": shade, "distribution": distribution, "settings_file": settings_file}
+TARGETS = {"teeth": teeth, "shade": shade, "distribution": distribution, "settings_file": settings_file,
+           "case_fold": case_fold}
 
 
 def workbook():

@@ -1,5 +1,6 @@
 #include "database/connection.h"
 
+#include "database/case_fold.h"
 #include "database/files.h"
 #include "platform/error.h"
 
@@ -10,6 +11,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <span>
 
@@ -18,7 +21,29 @@ namespace {
 
 bool is_ascii(QByteArrayView text)
 {
-    return std::ranges::all_of(text, [](uchar byte) { return byte < 0x80; });
+    // Eight bytes at a time: the search asks this of every text of every invoice.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    std::uint64_t bits = 0;
+    qsizetype at = 0;
+    for (std::uint64_t word = 0; at + 8 <= text.size(); at += 8) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        bits |= word;
+    }
+    for (; at < text.size(); ++at)
+        bits |= static_cast<uchar>(text[at]);
+    return (bits & kHighBits) == 0;
+}
+
+/// What a pattern '%text%' with no other wildcard looks for, when LIKE would find just those bytes in a
+/// folded text. It would not where it reads U+FFFE and U+FFFF as U+FFFD, which share their first two bytes.
+std::optional<QByteArrayView> infix_of(QByteArrayView pattern)
+{
+    if (pattern.size() < 2 || !pattern.startsWith('%') || !pattern.endsWith('%'))
+        return std::nullopt;
+    const QByteArrayView infix = pattern.sliced(1, pattern.size() - 2);
+    if (infix.contains('%') || infix.contains('_') || infix.contains("\xEF\xBF"))
+        return std::nullopt;
+    return infix;
 }
 
 /// any_like(pattern, text...). One call for many texts costs much less than a call for each.
@@ -29,14 +54,22 @@ void any_like(sqlite3_context* context, int count, sqlite3_value** arguments)
         return sqlite3_result_int(context, 0);
     // LIKE ignores the case of ASCII letters only: another letter in the pattern is never in ASCII text.
     const bool ascii_pattern = is_ascii({pattern, sqlite3_value_bytes(arguments[0])});
-    const auto is_like = [pattern, ascii_pattern](sqlite3_value* value) {
+    // Like LIKE, which ends a text at its first NUL. Of folded texts, this form is a plain search.
+    const std::optional<QByteArrayView> infix = infix_of(QByteArrayView(pattern));
+    auto& folder = *static_cast<CaseFolder*>(sqlite3_user_data(context));
+    const auto is_like = [pattern, ascii_pattern, &infix, &folder](sqlite3_value* value) {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
         if (!bytes)
             return false;
         const QByteArrayView text(bytes, sqlite3_value_bytes(value));
-        if (is_ascii(text))
-            return ascii_pattern && sqlite3_strlike(pattern, bytes, 0) == 0;
-        return sqlite3_strlike(pattern, QString::fromUtf8(text).toCaseFolded().toUtf8().constData(), 0) == 0;
+        const bool ascii = is_ascii(text);
+        if (ascii && !ascii_pattern)
+            return false;
+        if (infix)
+            return folder.fold(QByteArrayView(bytes)).contains(*infix);
+        if (ascii)
+            return sqlite3_strlike(pattern, bytes, 0) == 0;
+        return sqlite3_strlike(pattern, folder.fold(text).data(), 0) == 0;
     };
     sqlite3_result_int(context, std::ranges::any_of(std::span(arguments, count).subspan(1), is_like));
 }
@@ -72,7 +105,10 @@ Connection::Connection(const QString& db_path, std::chrono::seconds timeout)
     // Otherwise a double-quoted name that matches no column is taken for a text, and stored as data.
     for (const int misfeature : {SQLITE_DBCONFIG_DQS_DML, SQLITE_DBCONFIG_DQS_DDL})
         sqlite3_db_config(database_->getHandle(), misfeature, 0, nullptr);
-    database_->createFunction("any_like", -1, true, nullptr, any_like);
+    // The function folds into a buffer of its own, which SQLite frees with it.
+    database_->createFunction("any_like", -1, true, std::make_unique<CaseFolder>().release(), any_like,
+                              nullptr, nullptr,
+                              [](void* folder) { delete static_cast<CaseFolder*>(folder); });
 }
 
 Connection::~Connection() = default;

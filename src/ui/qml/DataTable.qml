@@ -37,7 +37,7 @@ Rectangle {
     // For rows so rich that making a screenful at once would stall the window; 0 for no limit.
     property int rows_per_frame: 0
     property real unrolled_height: root.rows_per_frame * root.row_height
-    readonly property alias unrolling: unroller.running
+    readonly property bool unrolling: list.displayMarginEnd < 0 && root.unrolled_height < list.contentHeight
 
     readonly property real total_stretch: root.sum(column => column.stretch)
     readonly property real natural_width: root.sum(column => column.width + root.column_spacing)
@@ -99,12 +99,15 @@ Rectangle {
         TabOrder.top_to_bottom(list.contentItem);
     }
 
-    Timer {
-        id: unroller
-        interval: 1
-        repeat: true
-        running: list.displayMarginEnd < 0 && root.unrolled_height < list.contentHeight
-        onTriggered: root.unrolled_height += root.rows_per_frame * root.row_height
+    // A step for each frame that the window draws: a timer would step many times between two frames, and the
+    // next frame would make all those rows at once.
+    Connections {
+        target: root.Window.window
+        enabled: root.unrolling
+
+        function onAfterAnimating(): void {
+            root.unrolled_height += root.rows_per_frame * root.row_height;
+        }
     }
 
     Flickable {
