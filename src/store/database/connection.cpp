@@ -162,10 +162,15 @@ std::unique_lock<std::mutex> lock_database(const QString& db_path)
     return std::unique_lock(lock);
 }
 
-void use_write_ahead_log(Connection& db) noexcept
+void use_write_ahead_log(const QString& db_path) noexcept
 {
-    if (sqlite3_db_readonly(db.native().getHandle(), "main") != 1)
-        db.native().tryExec("PRAGMA journal_mode = WAL");
+    try {
+        Connection db(db_path);
+        if (sqlite3_db_readonly(db.native().getHandle(), "main") != 1)
+            db.native().tryExec("PRAGMA journal_mode = WAL");
+    } catch (const std::exception&) {
+        // It stays as it was, which it works in as well.
+    }
 }
 
 void configure_for_block(Connection& db)

@@ -100,11 +100,11 @@ private:
 /// Keeps every block off a database for as long as the result lives. The lock is not reentrant.
 [[nodiscard]] std::unique_lock<std::mutex> lock_database(const QString& db_path);
 
-/// Has the database keep its commits in a log beside it, so that readers never wait for a writer. Called once
-/// the database has been read, for the switch rewrites its header, damaged or not. A database that this
-/// process may only read stays as it is, for the switch is a write; one that cannot be switched now is
-/// switched by a later call.
-void use_write_ahead_log(Connection& db) noexcept;
+/// Has the database keep its commits in a log beside it, so that readers never wait for a writer. Only for a
+/// database that `looks_sound` has found undamaged, for the switch rewrites the header, damaged or not. A
+/// database that this process may only read stays as it is, for the switch is a write; one that cannot be
+/// switched now is switched after a later check. The caller holds `lock_database`.
+void use_write_ahead_log(const QString& db_path) noexcept;
 
 /// Gives a connection the settings that every block has.
 void configure_for_block(Connection& db);
@@ -120,11 +120,8 @@ auto get_safe_db_connection(const QString& db_path, Work&& work, Access access =
     configure_for_block(db);
     if constexpr (std::is_void_v<std::invoke_result_t<Work, Connection&>>) {
         db.in_transaction(access, [&] { work(db); });
-        use_write_ahead_log(db);
     } else {
-        auto result = db.in_transaction(access, [&] { return work(db); });
-        use_write_ahead_log(db);
-        return result;
+        return db.in_transaction(access, [&] { return work(db); });
     }
 }
 

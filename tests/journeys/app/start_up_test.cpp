@@ -78,6 +78,29 @@ TEST_F(StartUp, ADamagedHistoryKeepsItsOlderBackupsAndSaysSo)
     EXPECT_EQ(driver.options("dd_clinics").size(), 1);
 }
 
+TEST_F(StartUp, ADamagedHistoryAndTodaysCopyOfItKeepEveryByte)
+{
+    const QString history = config::paths().DB_HISTORY_PATH;
+    support::seed_invoice();
+    support::history_sql(
+        "CREATE TABLE ballast AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+        "WHERE i < 100) SELECT randomblob(500) FROM n");
+    // As a file from an older version comes: nothing that the start reads first lies on the damaged page.
+    support::run_sql(history, "PRAGMA journal_mode = DELETE");
+    support::zero_a_page_of(history, "ballast");
+    const QByteArray before = platform::read_file(history);
+    start();
+
+    const QString folder = QDir::toNativeSeparators(config::paths().BACKUP_DIR);
+    EXPECT_EQ(driver.snack(),
+              page.t("damaged_database", {{"file", "Invoices_history.db"}, {"folder", folder}}));
+    EXPECT_TRUE(platform::read_file(history) == before);
+    const QString copy = "Backup_Invoices_history_" + config::now().date().toString(Qt::ISODate) + ".db";
+    EXPECT_TRUE(platform::read_file(QDir(config::paths().BACKUP_DIR).filePath(copy)) == before);
+    // The sound one keeps its commits in the log from now on.
+    EXPECT_THAT(support::directory_sql("PRAGMA journal_mode"), testing::ElementsAre("wal"));
+}
+
 /// What keeps the start-up from making the day's copies while it lives, and the cause that the system gives.
 struct Obstacle {
     const char* what;
@@ -283,6 +306,7 @@ TEST_F(StartUp, AFileBesideADatabaseThatCannotBeWrittenIsNamed)
 {
     support::seed_invoice();
     database::save_preferences({});
+    strongbox::manage_backups();
     // As an earlier run on databases that could only be read leaves them, which may be written now.
     std::list<support::HeldOpen> held;
     for (const QString& path : {config::paths().DB_PATH, config::paths().DB_HISTORY_PATH})
