@@ -45,12 +45,29 @@ public:
         return results;
     }
 
-    /// Stores all that `work` does, schema statements included, or nothing of it.
+    /// Stores all that `work` does, schema statements included, or nothing of it. On a database that this
+    /// process may only read, a read that met another program's write is read again.
     template <std::invocable Work>
     auto in_transaction(Access access, Work&& work)
     {
-        begin(access);
-        return complete(work, "COMMIT", "ROLLBACK");
+        for (;;) {
+            try {
+                begin(access);
+                if constexpr (std::is_void_v<std::invoke_result_t<Work>>) {
+                    complete(work, "COMMIT", "ROLLBACK");
+                    if (!read_again())
+                        return;
+                } else {
+                    auto result = complete(work, "COMMIT", "ROLLBACK");
+                    if (!read_again())
+                        return result;
+                }
+            } catch (...) {
+                // What it read may be torn, and so taken for damage.
+                if (!read_again())
+                    throw;
+            }
+        }
     }
 
     /// Undoes only `work` when it throws, so that the transaction around it can go on.
@@ -87,13 +104,22 @@ private:
         }
     }
 
+    /// Opens the database anew, as one that nobody changes where only that leaves nothing beside it.
+    void open();
+    /// Whether the last transaction may have met a write, after which the connection is opened anew.
+    bool read_again();
     void begin(Access access);
     /// Passes on the exception being handled, as one that names the file when a file cannot be written.
     [[noreturn]] void pass_on_failure() const;
     void keep_scope(const char* sql);
     void undo_scope(const char* sql) noexcept;
 
+    QString path_;
+    std::chrono::seconds timeout_;
     std::unique_ptr<SQLite::Database> database_;
+    /// The log's files as they were when a database in its mode with no log was opened as one that nobody
+    /// changes; none otherwise.
+    std::optional<QList<qint64>> companions_;
     int open_scopes_ = 0;
 };
 
