@@ -302,21 +302,24 @@ TEST_P(StartedReadOnly, ReadsAndBacksUpEverythingAndOnlyASaveFails)
 
 INSTANTIATE_TEST_SUITE_P(StartUp, StartedReadOnly, testing::Values("WAL", "DELETE"));
 
-TEST_F(StartUp, AFileBesideADatabaseThatCannotBeWrittenIsNamed)
+/// The log's file that an earlier run on databases that could only be read left, which may be written now.
+class AFileBesideADatabaseThatCannotBeWritten : public StartUp,
+                                                public testing::WithParamInterface<QString> {};
+
+TEST_P(AFileBesideADatabaseThatCannotBeWritten, IsNamed)
 {
     support::seed_invoice();
     database::save_preferences({});
     strongbox::manage_backups();
-    // As an earlier run on databases that could only be read leaves them, which may be written now.
     std::list<support::HeldOpen> held;
     for (const QString& path : {config::paths().DB_PATH, config::paths().DB_HISTORY_PATH})
-        held.emplace_back(path + "-shm");
+        held.emplace_back(path + GetParam());
     if (!held.front().holds())
         GTEST_SKIP() << "This system cannot keep a file from being written";
     start();
 
     const auto cannot_write = [](const QString& path) {
-        return "Cannot write the file " + QDir::toNativeSeparators(path + "-shm");
+        return "Cannot write the file " + QDir::toNativeSeparators(path + GetParam());
     };
     EXPECT_EQ(driver.snack(), page.t("system_error") + ": " + cannot_write(config::paths().DB_PATH) + '\n'
                                   + page.t("system_error") + ": "
@@ -324,5 +327,7 @@ TEST_F(StartUp, AFileBesideADatabaseThatCannotBeWrittenIsNamed)
     EXPECT_THAT([] { database::save_preferences({}); },
                 testing::ThrowsMessage<std::exception>(cannot_write(config::paths().DB_PATH).toStdString()));
 }
+
+INSTANTIATE_TEST_SUITE_P(StartUp, AFileBesideADatabaseThatCannotBeWritten, testing::Values("-shm", "-wal"));
 
 } // namespace
