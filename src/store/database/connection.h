@@ -144,11 +144,7 @@ auto get_safe_db_connection(const QString& db_path, Work&& work, Access access =
     const auto lock = lock_database(db_path);
     Connection db(db_path, timeout);
     configure_for_block(db);
-    if constexpr (std::is_void_v<std::invoke_result_t<Work, Connection&>>) {
-        db.in_transaction(access, [&] { work(db); });
-    } else {
-        return db.in_transaction(access, [&] { return work(db); });
-    }
+    return db.in_transaction(access, [&] { return work(db); });
 }
 
 } // namespace database
