@@ -145,6 +145,12 @@ void Page::show_db_error(const Failure& failure)
     show_error(t("db_error"));
 }
 
+void Page::show_save_error(const QString& console_prefix, const Failure& failure)
+{
+    platform::print_line(console_prefix + failure.text);
+    show_error(t("save_error_msg") + ": " + failure.text);
+}
+
 void Page::show_system_error(const Failure& failure)
 {
     const QString message = t("system_error") + ": " + failure.text;

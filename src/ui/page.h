@@ -78,6 +78,9 @@ public:
     /// Prints the cause, and tells the user of a database error.
     void show_db_error(const Failure& failure);
 
+    /// Prints and shows a save that failed, with its cause, which names a file that could not be written.
+    void show_save_error(const QString& console_prefix, const Failure& failure);
+
     /// Prints and shows a failure that nothing was prepared for.
     void show_system_error(const Failure& failure);
 

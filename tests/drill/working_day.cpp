@@ -95,8 +95,7 @@ QList<Step> prepare_working_days(support::Lab& lab)
             lab.set_now(QDate(2026, 4, day).startOfDay());
             return strongbox::manage_backups().copies().success;
         };
-        steps << step("backup", back_up)
-              << step("save", [] { return database::save_to_history(long_invoice(300)).has_value(); })
+        steps << step("backup", back_up) << step("save", [] { database::save_to_history(long_invoice(300)); })
               << step("payout", pay_anna)
               << step("update", [] { database::update_invoice_in_db(newest_invoice(), long_invoice(400)); })
               << step("export", [] { return importer::export_to_excel().success; })

@@ -1,5 +1,6 @@
 #include "database/schema.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "support/full_disk.h"
 #include "support/held_open.h"
 #include "support/lab.h"
@@ -7,8 +8,19 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
+#include <csignal>
 
 #include <thread>
+
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -150,5 +162,181 @@ TEST(Connection, ReadsTheCommitsInTheLogOfADatabaseThatMayOnlyBeRead)
 
     EXPECT_EQ(Connection(copy).integer("SELECT a FROM kept"), 7);
 }
+
+TEST(Connection, LeavesNothingBesideADatabaseThatMayOnlyBeReadAndHasAnEmptyLog)
+{
+    const support::Lab lab;
+    const QString path = config::paths().DB_PATH;
+    {
+        Connection writer(path);
+        writer.run("PRAGMA journal_mode = WAL");
+        writer.run("CREATE TABLE kept (a)");
+        writer.run("INSERT INTO kept VALUES (7)");
+    }
+    // As a program that was ended while it had the database open may leave it.
+    platform::write_file(path + "-wal", {});
+    const support::HeldOpen held(path);
+    if (!held.holds())
+        GTEST_SKIP() << "This system cannot keep a file from being written";
+
+    EXPECT_EQ(Connection(path).integer("SELECT a FROM kept"), 7);
+    EXPECT_FALSE(QFile::exists(path + "-shm"));
+}
+
+TEST(Connection, NeverReadsHalfOfWhatAKilledWriterLeftInADatabaseThatMayOnlyBeRead)
+{
+    const support::Lab lab;
+    const QString path = config::paths().DB_PATH;
+    const auto values = [&path](const QString& options) {
+        QUrl uri = QUrl::fromLocalFile(path);
+        uri.setQuery(options);
+        SQLite::Database db(uri.toEncoded().toStdString(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        SQLite::Statement count(db, "SELECT count(DISTINCT v) FROM t");
+        return count.executeStep() ? count.getColumn(0).getInt() : 0;
+    };
+    support::run_sql(path, "CREATE TABLE t (v TEXT)");
+    support::run_sql(path, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                           "INSERT INTO t SELECT printf('%.1000d', 0) FROM n");
+    const auto write_half_and_die = [&path] {
+        Connection db(path);
+        // Too small a cache for the change, which goes into the file before its commit.
+        db.run("PRAGMA cache_size = 2");
+        db.run("BEGIN");
+        db.run("UPDATE t SET v = printf('%.1000d', 1)");
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(write_half_and_die(), testing::KilledBySignal(SIGKILL), "");
+    {
+        const support::HeldOpen held(path);
+        if (!held.holds())
+            GTEST_SKIP() << "This system cannot keep a file from being written";
+        ASSERT_GT(values("immutable=1"), 1) << "The file holds only one state";
+
+        // Only a writer can undo what the journal holds.
+        EXPECT_THAT(
+            [&path] { Connection(path).integer("SELECT count(DISTINCT v) FROM t"); },
+            testing::ThrowsMessage<std::exception>(testing::StrEq("attempt to write a readonly database")));
+    }
+    EXPECT_THAT(support::run_sql(path, "SELECT count(DISTINCT v), min(v) = max(v) FROM t"),
+                ElementsAre("1|1"));
+}
+
+/// How another program writes: this one opens a connection for each commit, sqlite3 keeps one open.
+struct Writer {
+    const char* journal_mode;
+    bool connection_for_each_commit;
+    /// Also after each commit.
+    const char* then = "SELECT 1";
+};
+
+void PrintTo(const Writer& writer, std::ostream* out)
+{
+    *out << writer.journal_mode << (writer.connection_for_each_commit ? ", a connection for each commit" : "")
+         << ", then " << writer.then;
+}
+
+class ADatabaseThatMayOnlyBeRead : public testing::TestWithParam<Writer> {
+protected:
+    static constexpr int kRows = 200;
+
+    /// Every commit gives all rows one new value, across many pages: a torn read sees two.
+    [[noreturn]] static void commit_for_ever(const QString& path, const Writer& writer)
+    {
+        std::unique_ptr<Connection> db;
+        for (qint64 value = 1;; ++value) {
+            if (!db)
+                db = std::make_unique<Connection>(path);
+            db->in_transaction(database::Access::Write,
+                               [&] { db->run("UPDATE t SET v = printf('%.1000d', ?)", {value}); });
+            db->run(writer.then);
+            if (writer.connection_for_each_commit)
+                db.reset();
+            // About as often as a busy laboratory's program, and so mostly with no log there.
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        }
+    }
+
+    /// Reads for two seconds as the user nobody, who may read the file and write its folder. Ends the
+    /// process.
+    [[noreturn]] static void read_as_another_user(const QString& path)
+    {
+        const passwd* nobody = getpwnam("nobody");
+        if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+            _exit(2);
+        QSet<QString> seen;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        try {
+            while (std::chrono::steady_clock::now() < until) {
+                Connection db(path);
+                // So that each read goes to the file.
+                db.run("PRAGMA cache_size = 1");
+                const auto read_once = [&db] {
+                    return db
+                        .list("SELECT count(*), count(DISTINCT v), max(v) FROM t", {},
+                              [](const database::Row& row) {
+                                  return row.text(0) + ' ' + row.text(1) + ' ' + row.text(2).right(6);
+                              })
+                        .value(0);
+                };
+                // Long enough for a writer to open, commit and close between the two.
+                const auto [read, again] = db.in_transaction(database::Access::Read, [&read_once] {
+                    const QString first = read_once();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                    return std::pair(first, read_once());
+                });
+                if (read.section(' ', 0, 1) != QString("%1 1").arg(kRows) || again != read) {
+                    std::cerr << "A torn read: " << read.toStdString() << ", then " << again.toStdString()
+                              << std::endl;
+                    _exit(1);
+                }
+                seen << read;
+                // Time for a writer to close with nobody reading, which takes the log's files away.
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << std::endl;
+            _exit(1);
+        }
+        // It sees the commits as they come, not one old state.
+        _exit(seen.size() > 1 ? 0 : 3);
+    }
+};
+
+TEST_P(ADatabaseThatMayOnlyBeRead, IsReadAsCommittedBesideAWriterAndGetsNothingBesideIt)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Reading as another user needs root";
+    const support::Lab lab;
+    const QString folder = lab.scratch("shared");
+    const QString path = QDir(folder).filePath("shared.db");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const auto& [directory, mode] : {std::pair(QFileInfo(folder).path(), 0755), std::pair(folder, 0777)})
+        ASSERT_EQ(chmod(QFile::encodeName(directory).constData(), mode), 0);
+    {
+        Connection db(path);
+        db.run(QString("PRAGMA journal_mode = ") + GetParam().journal_mode);
+        db.run("CREATE TABLE t (v TEXT)");
+        db.run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+               "INSERT INTO t SELECT printf('%.1000d', 0) FROM n",
+               {kRows});
+    }
+
+    const pid_t writer = fork();
+    if (writer == 0)
+        commit_for_ever(path, GetParam());
+    EXPECT_EXIT(read_as_another_user(path), testing::ExitedWithCode(0), "");
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
+        EXPECT_NE(file.ownerId(), getpwnam("nobody")->pw_uid) << file.fileName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Connection, ADatabaseThatMayOnlyBeRead,
+                         testing::Values(Writer{"WAL", true}, Writer{"WAL", false},
+                                         // Each leaves an empty log, and the main file changed.
+                                         Writer{"WAL", true, "PRAGMA wal_checkpoint(TRUNCATE)"},
+                                         Writer{"WAL", false, "PRAGMA wal_checkpoint(TRUNCATE)"},
+                                         Writer{"DELETE", true}, Writer{"DELETE", false}));
 
 } // namespace

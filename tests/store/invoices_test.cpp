@@ -35,7 +35,7 @@ TEST(NewInvoice, IsStoredWithItsItemsAndJobs)
     draft.currency = "€";
     draft.stage_dates = {.received = "01.03.2026", .delivered = "04.03.2026"};
 
-    const auto saved = database::save_to_history(draft).value_or(records::InvoiceIdentity());
+    const auto saved = database::save_to_history(draft);
 
     EXPECT_EQ(std::tuple(saved.id, saved.invoice_num, saved.date),
               std::tuple(1, "260305143000", "2026-03-05 14:30"));
@@ -71,7 +71,7 @@ TEST(Invoice, ThatFailsHalfwayLeavesTheHistoryAsItWas)
     const auto draft = distributed(sample_draft(), {{"Anna", "Milling", "1"}});
 
     testing::internal::CaptureStdout();
-    EXPECT_FALSE(database::save_to_history(draft));
+    EXPECT_ANY_THROW(database::save_to_history(draft));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "CRITICAL ERROR in save_to_history: no\n");
     EXPECT_ANY_THROW(update_invoice_in_db(id, draft));
     EXPECT_ANY_THROW(update_invoice_in_db(id + 1, sample_draft()));

@@ -77,7 +77,7 @@ records::InvoiceDraft distributed(records::InvoiceDraft draft, const records::Di
 
 records::StoredInvoice seed_invoice(const records::InvoiceDraft& draft, const InvoiceState& state)
 {
-    const records::InvoiceIdentity saved = database::save_to_history(draft).value();
+    const records::InvoiceIdentity saved = database::save_to_history(draft);
     const QString date = state.date.isEmpty() ? saved.date : state.date;
     history_sql("UPDATE invoices SET date = ?, paid = ?, is_sent = ?, is_delivered = ? WHERE id = ?",
                 {date, state.paid, state.is_sent, state.is_delivered, saved.id});

@@ -108,6 +108,15 @@ void make_daily_copy(const QDir& folder, Database database, QDate today)
                          + name);
 }
 
+/// Only once the check has found the database sound: of a damaged one, every byte may count.
+void use_write_ahead_log(Database database)
+{
+    const QString path = path_of(database);
+    const auto lock = database::lock_database(path);
+    if (QFile::exists(path))
+        database::use_write_ahead_log(path);
+}
+
 void remove_old_backups(const QDir& folder, const QList<Database>& databases)
 {
     const QDateTime oldest_kept = config::now().addSecs(-seconds_in_30_days.count());
@@ -152,8 +161,10 @@ Copies back_up_into(const QDir& folder)
         if (undamaged == false) {
             copies.damaged << file_name(database);
             platform::print_line(file_name(database) + " is damaged: its old backups are kept");
-        } else if (undamaged && !copies.errors.contains(database)) {
-            safe_to_rotate << database;
+        } else if (undamaged) {
+            use_write_ahead_log(database);
+            if (!copies.errors.contains(database))
+                safe_to_rotate << database;
         }
     }
     remove_old_backups(folder, safe_to_rotate);

@@ -15,9 +15,13 @@
 #include <cstring>
 #include <map>
 #include <span>
+#include <thread>
 
 namespace database {
 namespace {
+
+/// Where the header says which journal the database keeps: 2 for the log.
+constexpr qint64 kFileFormatOffset = 18;
 
 bool is_ascii(QByteArrayView text)
 {
@@ -74,34 +78,88 @@ void any_like(sqlite3_context* context, int count, sqlite3_value** arguments)
     sqlite3_result_int(context, std::ranges::any_of(std::span(arguments, count).subspan(1), is_like));
 }
 
-/// SQLite makes the log's two files beside a database that it may only read, with the database's own
-/// permissions, and they outlive that state: once the database may be written again, they still may not, and
-/// every write fails. Such a database is opened as one that nobody changes, which needs no files beside it;
-/// but not while a log or journal beside it holds a part of what is to be read.
-std::unique_ptr<SQLite::Database> open(const QString& db_path, std::chrono::seconds timeout)
+/// The sizes of the log's two files beside a database, -1 for one that is missing.
+QList<qint64> log_files_of(const QString& db_path)
 {
-    const auto timeout_ms = static_cast<int>(std::chrono::milliseconds(timeout).count());
-    auto db = std::make_unique<SQLite::Database>(
-        db_path.toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, timeout_ms);
-    const auto holds_content = [&db_path](const char* suffix) {
-        return QFileInfo(db_path + suffix).size() > 0;
-    };
-    if (sqlite3_db_readonly(db->getHandle(), "main") != 1 || holds_content("-wal")
-        || holds_content("-journal"))
-        return db;
+    QList<qint64> sizes;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const QFileInfo file(db_path + suffix);
+        sizes << (file.exists() ? file.size() : -1);
+    }
+    return sizes;
+}
 
-    QUrl uri = QUrl::fromLocalFile(QFileInfo(db_path).absoluteFilePath());
-    uri.setQuery("immutable=1");
-    return std::make_unique<SQLite::Database>(uri.toEncoded().toStdString(),
-                                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                                              timeout_ms);
+sqlite3_file* file_of(SQLite::Database& db)
+{
+    sqlite3_file* file = nullptr;
+    db.check(sqlite3_file_control(db.getHandle(), "main", SQLITE_FCNTL_FILE_POINTER, &file));
+    return file;
+}
+
+/// Takes SQLite's own lock of a reader on the file, waiting while a writer holds it. Until it is let go, no
+/// writer of the file's own journal changes it, and none removes the log's files: that takes the file whole.
+void hold_as_reader(SQLite::Database& db, std::chrono::seconds timeout)
+{
+    sqlite3_file* file = file_of(db);
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    int result = SQLITE_BUSY;
+    while ((result = file->pMethods->xLock(file, SQLITE_LOCK_SHARED)) == SQLITE_BUSY
+           && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (result != SQLITE_OK)
+        throw SQLite::Exception(sqlite3_errstr(result), result);
+}
+
+bool is_in_log_mode(SQLite::Database& db)
+{
+    sqlite3_file* file = file_of(db);
+    // A file too short for a header reads as zeros: a new database, in no mode yet.
+    char version = 0;
+    file->pMethods->xRead(file, &version, 1, kFileFormatOffset);
+    return version == 2;
 }
 
 } // namespace
 
 Connection::Connection(const QString& db_path, std::chrono::seconds timeout)
-    : database_(open(db_path, timeout))
+    : path_(db_path)
+    , timeout_(timeout)
 {
+    open();
+}
+
+/// SQLite makes the log's two files beside a database that it may only read when they are missing, with the
+/// database's own permissions, and they outlive that state: once the database may be written again, they
+/// still may not, and every write fails; those of another user keep the owner from writing. So SQLite reads
+/// such a database itself only where it makes nothing: in its rollback journal's mode, or in the log's mode
+/// once the log's files are there, or when the log holds commits, which must be read. Otherwise nobody has
+/// the database open in the log's mode, and it is read as one that nobody changes, which makes no files; the
+/// reader's lock, held meanwhile, keeps writers from writing the log back into it, and a transaction that saw
+/// the log's files come has met a writer and is read again.
+void Connection::open()
+{
+    const int timeout_ms = static_cast<int>(std::chrono::milliseconds(timeout_).count());
+    companions_.reset();
+    database_ = std::make_unique<SQLite::Database>(
+        path_.toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, timeout_ms);
+    if (sqlite3_db_readonly(database_->getHandle(), "main") == 1) {
+        QUrl uri = QUrl::fromLocalFile(QFileInfo(path_).absoluteFilePath());
+        uri.setQuery("immutable=1");
+        auto unchanged = std::make_unique<SQLite::Database>(
+            uri.toEncoded().toStdString(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+            timeout_ms);
+        hold_as_reader(*unchanged, timeout_);
+        const QList<qint64> log = log_files_of(path_);
+        const bool log_is_there = log[0] >= 0 && log[1] >= 0;
+        const bool log_holds_commits = log[0] > 0;
+        if (is_in_log_mode(*unchanged) && !log_is_there && !log_holds_commits) {
+            database_ = std::move(unchanged);
+            companions_ = log;
+        } else {
+            // Its first read takes SQLite's own lock while ours still keeps the log's files there.
+            database_->tryExec("SELECT 1 FROM sqlite_master LIMIT 0");
+        }
+    }
     // Otherwise a double-quoted name that matches no column is taken for a text, and stored as data.
     for (const int misfeature : {SQLITE_DBCONFIG_DQS_DML, SQLITE_DBCONFIG_DQS_DDL})
         sqlite3_db_config(database_->getHandle(), misfeature, 0, nullptr);
@@ -109,6 +167,14 @@ Connection::Connection(const QString& db_path, std::chrono::seconds timeout)
     database_->createFunction("any_like", -1, true, std::make_unique<CaseFolder>().release(), any_like,
                               nullptr, nullptr,
                               [](void* folder) { delete static_cast<CaseFolder*>(folder); });
+}
+
+bool Connection::read_again()
+{
+    if (!companions_ || open_scopes_ > 0 || log_files_of(path_) == *companions_)
+        return false;
+    open();
+    return true;
 }
 
 Connection::~Connection() = default;
@@ -198,10 +264,15 @@ std::unique_lock<std::mutex> lock_database(const QString& db_path)
     return std::unique_lock(lock);
 }
 
-void use_write_ahead_log(Connection& db) noexcept
+void use_write_ahead_log(const QString& db_path) noexcept
 {
-    if (sqlite3_db_readonly(db.native().getHandle(), "main") != 1)
-        db.native().tryExec("PRAGMA journal_mode = WAL");
+    try {
+        Connection db(db_path);
+        if (sqlite3_db_readonly(db.native().getHandle(), "main") != 1)
+            db.native().tryExec("PRAGMA journal_mode = WAL");
+    } catch (const std::exception&) {
+        // It stays as it was, which it works in as well.
+    }
 }
 
 void configure_for_block(Connection& db)

@@ -45,12 +45,29 @@ public:
         return results;
     }
 
-    /// Stores all that `work` does, schema statements included, or nothing of it.
+    /// Stores all that `work` does, schema statements included, or nothing of it. On a database that this
+    /// process may only read, a read that met another program's write is read again.
     template <std::invocable Work>
     auto in_transaction(Access access, Work&& work)
     {
-        begin(access);
-        return complete(work, "COMMIT", "ROLLBACK");
+        for (;;) {
+            try {
+                begin(access);
+                if constexpr (std::is_void_v<std::invoke_result_t<Work>>) {
+                    complete(work, "COMMIT", "ROLLBACK");
+                    if (!read_again())
+                        return;
+                } else {
+                    auto result = complete(work, "COMMIT", "ROLLBACK");
+                    if (!read_again())
+                        return result;
+                }
+            } catch (...) {
+                // What it read may be torn, and so taken for damage.
+                if (!read_again())
+                    throw;
+            }
+        }
     }
 
     /// Undoes only `work` when it throws, so that the transaction around it can go on.
@@ -87,24 +104,33 @@ private:
         }
     }
 
+    /// Opens the database anew, as one that nobody changes where only that leaves nothing beside it.
+    void open();
+    /// Whether the last transaction may have met a write, after which the connection is opened anew.
+    bool read_again();
     void begin(Access access);
     /// Passes on the exception being handled, as one that names the file when a file cannot be written.
     [[noreturn]] void pass_on_failure() const;
     void keep_scope(const char* sql);
     void undo_scope(const char* sql) noexcept;
 
+    QString path_;
+    std::chrono::seconds timeout_;
     std::unique_ptr<SQLite::Database> database_;
+    /// The log's files as they were when a database in its mode with no log was opened as one that nobody
+    /// changes; none otherwise.
+    std::optional<QList<qint64>> companions_;
     int open_scopes_ = 0;
 };
 
 /// Keeps every block off a database for as long as the result lives. The lock is not reentrant.
 [[nodiscard]] std::unique_lock<std::mutex> lock_database(const QString& db_path);
 
-/// Has the database keep its commits in a log beside it, so that readers never wait for a writer. Called once
-/// the database has been read, for the switch rewrites its header, damaged or not. A database that this
-/// process may only read stays as it is, for the switch is a write; one that cannot be switched now is
-/// switched by a later call.
-void use_write_ahead_log(Connection& db) noexcept;
+/// Has the database keep its commits in a log beside it, so that readers never wait for a writer. Only for a
+/// database that `looks_sound` has found undamaged, for the switch rewrites the header, damaged or not. A
+/// database that this process may only read stays as it is, for the switch is a write; one that cannot be
+/// switched now is switched after a later check. The caller holds `lock_database`.
+void use_write_ahead_log(const QString& db_path) noexcept;
 
 /// Gives a connection the settings that every block has.
 void configure_for_block(Connection& db);
@@ -118,14 +144,7 @@ auto get_safe_db_connection(const QString& db_path, Work&& work, Access access =
     const auto lock = lock_database(db_path);
     Connection db(db_path, timeout);
     configure_for_block(db);
-    if constexpr (std::is_void_v<std::invoke_result_t<Work, Connection&>>) {
-        db.in_transaction(access, [&] { work(db); });
-        use_write_ahead_log(db);
-    } else {
-        auto result = db.in_transaction(access, [&] { return work(db); });
-        use_write_ahead_log(db);
-        return result;
-    }
+    return db.in_transaction(access, [&] { return work(db); });
 }
 
 } // namespace database

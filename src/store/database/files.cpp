@@ -99,8 +99,10 @@ bool looks_sound(const QString& db_path)
 {
     try {
         Connection db(db_path);
-        return db.list("PRAGMA quick_check(1)", {}, [](const Row& row) { return row.text(0); })
-               == QStringList{"ok"};
+        // In a transaction, so that a check that met another program's write is run again.
+        return db.in_transaction(Access::Read, [&db] {
+            return db.list("PRAGMA quick_check(1)", {}, [](const Row& row) { return row.text(0); });
+        }) == QStringList{"ok"};
     } catch (const SQLite::Exception& error) {
         if (!is_damage(error))
             throw;

@@ -100,7 +100,7 @@ void delete_replaced_rows(Connection& db, InvoiceId id, const InvoiceDraft& draf
 
 } // namespace
 
-std::optional<records::InvoiceIdentity> save_to_history(const InvoiceDraft& draft)
+records::InvoiceIdentity save_to_history(const InvoiceDraft& draft)
 {
     try {
         ensure_history_schema();
@@ -116,7 +116,7 @@ std::optional<records::InvoiceIdentity> save_to_history(const InvoiceDraft& draf
         });
     } catch (const std::exception& error) {
         platform::print_line("CRITICAL ERROR in save_to_history: " + platform::error_text(error));
-        return std::nullopt;
+        throw;
     }
 }
 

@@ -7,8 +7,8 @@
 /// Writing invoices. Each is stored whole, with its items and its technicians' jobs, or not at all.
 namespace database {
 
-/// Stores a new invoice, numbered and dated by the clock. A failure is printed and gives nothing.
-std::optional<records::InvoiceIdentity> save_to_history(const records::InvoiceDraft& draft);
+/// Stores a new invoice, numbered and dated by the clock. A failure is printed and passed on.
+records::InvoiceIdentity save_to_history(const records::InvoiceDraft& draft);
 
 /// Rewrites a stored invoice. It keeps its number, its date, its flags, and the payout marks of the jobs that
 /// survive the edit. Throws.

@@ -68,7 +68,6 @@ ProfileTexts read_profile_row()
         for (int column = 0; column < row.size(); ++column)
             texts[static_cast<Field>(column)] = row.text(column);
     }
-    use_write_ahead_log(db);
     return texts;
 }
 

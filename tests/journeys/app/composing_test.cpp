@@ -305,7 +305,7 @@ TEST_F(Composing, AFailingDirectoryIsReportedByBothDialogs)
     support::directory_sql(
         "CREATE TRIGGER refusal BEFORE UPDATE ON My_Info BEGIN SELECT RAISE(ABORT, 'no'); END");
     save_settings("€", "Українська", "Universal (1-32)");
-    EXPECT_EQ(driver.snack(), "Помилка бази даних! Перевірте логи.");
+    EXPECT_EQ(driver.snack(), "Помилка при збереженні: no");
 
     // Another page follows the stored profile, and this one keeps what was chosen.
     driver.click("lbl_backup");

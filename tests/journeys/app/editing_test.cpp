@@ -80,10 +80,10 @@ TEST_F(Editing, AFailedUpdateLeavesTheInvoiceAndThePage)
     driver.fill("patient_input", "Jane Roe");
 
     refuse("INSERT ON invoice_items");
-    driver.click("btn_save_only");
-    EXPECT_EQ(driver.snack(), "System Error: refused");
-    driver.click("btn_save_open");
-    EXPECT_EQ(driver.snack(), "Error: refused");
+    for (const QString button : {"btn_save_only", "btn_save_open"}) {
+        driver.click(button);
+        EXPECT_EQ(driver.snack(), "Error during save: refused");
+    }
     EXPECT_EQ(everything_stored(), before);
 
     allow_writing();

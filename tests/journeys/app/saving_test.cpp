@@ -134,18 +134,34 @@ TEST_F(Saving, AFailedStoreKeepsThePage)
     compose();
     refuse("INSERT ON invoice_items");
     const QStringList shown = driver.texts("calculator_content");
-    const std::pair<QString, QString> reports[]{
-        {"btn_save_only", "Database error! Check logs."},
-        {"btn_save_send", "System Error: Failed to save invoice to database"},
-        {"btn_save_open", "Database error! Check logs."},
-    };
-    for (const auto& [button, report] : reports) {
+    for (const QString button : {"btn_save_only", "btn_save_send", "btn_save_open"}) {
         driver.click(button);
-        EXPECT_EQ(driver.snack(), report);
+        EXPECT_EQ(driver.snack(), "Error during save: refused");
         EXPECT_EQ(driver.texts("calculator_content"), shown);
     }
     EXPECT_THAT(invoices(), IsEmpty());
     EXPECT_THAT(lab.opened(), IsEmpty());
+    EXPECT_EQ(server.connection_count(), 0);
+}
+
+TEST_F(Saving, ASaveIntoADatabaseThatMayOnlyBeReadNamesTheFile)
+{
+    compose();
+    const support::HeldOpen history(config::paths().DB_HISTORY_PATH);
+    const support::HeldOpen directory(config::paths().DB_PATH);
+    if (!history.holds() || !directory.holds())
+        GTEST_SKIP() << "This system cannot keep a file from being written";
+    const auto refused = [](const QString& path) {
+        return "Error during save: Cannot write the file " + QDir::toNativeSeparators(path);
+    };
+
+    for (const QString button : {"btn_save_only", "btn_save_send", "btn_save_open"}) {
+        driver.click(button);
+        EXPECT_EQ(driver.snack(), refused(config::paths().DB_HISTORY_PATH));
+    }
+    save_settings("€", "English", "ISO/FDI (18-48)");
+    EXPECT_EQ(driver.snack(), refused(config::paths().DB_PATH));
+    EXPECT_THAT(invoices(), IsEmpty());
     EXPECT_EQ(server.connection_count(), 0);
 }
 

@@ -78,6 +78,29 @@ TEST_F(StartUp, ADamagedHistoryKeepsItsOlderBackupsAndSaysSo)
     EXPECT_EQ(driver.options("dd_clinics").size(), 1);
 }
 
+TEST_F(StartUp, ADamagedHistoryAndTodaysCopyOfItKeepEveryByte)
+{
+    const QString history = config::paths().DB_HISTORY_PATH;
+    support::seed_invoice();
+    support::history_sql(
+        "CREATE TABLE ballast AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+        "WHERE i < 100) SELECT randomblob(500) FROM n");
+    // As a file from an older version comes: nothing that the start reads first lies on the damaged page.
+    support::run_sql(history, "PRAGMA journal_mode = DELETE");
+    support::zero_a_page_of(history, "ballast");
+    const QByteArray before = platform::read_file(history);
+    start();
+
+    const QString folder = QDir::toNativeSeparators(config::paths().BACKUP_DIR);
+    EXPECT_EQ(driver.snack(),
+              page.t("damaged_database", {{"file", "Invoices_history.db"}, {"folder", folder}}));
+    EXPECT_TRUE(platform::read_file(history) == before);
+    const QString copy = "Backup_Invoices_history_" + config::now().date().toString(Qt::ISODate) + ".db";
+    EXPECT_TRUE(platform::read_file(QDir(config::paths().BACKUP_DIR).filePath(copy)) == before);
+    // The sound one keeps its commits in the log from now on.
+    EXPECT_THAT(support::directory_sql("PRAGMA journal_mode"), testing::ElementsAre("wal"));
+}
+
 /// What keeps the start-up from making the day's copies while it lives, and the cause that the system gives.
 struct Obstacle {
     const char* what;
@@ -279,20 +302,24 @@ TEST_P(StartedReadOnly, ReadsAndBacksUpEverythingAndOnlyASaveFails)
 
 INSTANTIATE_TEST_SUITE_P(StartUp, StartedReadOnly, testing::Values("WAL", "DELETE"));
 
-TEST_F(StartUp, AFileBesideADatabaseThatCannotBeWrittenIsNamed)
+/// The log's file that an earlier run on databases that could only be read left, which may be written now.
+class AFileBesideADatabaseThatCannotBeWritten : public StartUp,
+                                                public testing::WithParamInterface<QString> {};
+
+TEST_P(AFileBesideADatabaseThatCannotBeWritten, IsNamed)
 {
     support::seed_invoice();
     database::save_preferences({});
-    // As an earlier run on databases that could only be read leaves them, which may be written now.
+    strongbox::manage_backups();
     std::list<support::HeldOpen> held;
     for (const QString& path : {config::paths().DB_PATH, config::paths().DB_HISTORY_PATH})
-        held.emplace_back(path + "-shm");
+        held.emplace_back(path + GetParam());
     if (!held.front().holds())
         GTEST_SKIP() << "This system cannot keep a file from being written";
     start();
 
     const auto cannot_write = [](const QString& path) {
-        return "Cannot write the file " + QDir::toNativeSeparators(path + "-shm");
+        return "Cannot write the file " + QDir::toNativeSeparators(path + GetParam());
     };
     EXPECT_EQ(driver.snack(), page.t("system_error") + ": " + cannot_write(config::paths().DB_PATH) + '\n'
                                   + page.t("system_error") + ": "
@@ -300,5 +327,7 @@ TEST_F(StartUp, AFileBesideADatabaseThatCannotBeWrittenIsNamed)
     EXPECT_THAT([] { database::save_preferences({}); },
                 testing::ThrowsMessage<std::exception>(cannot_write(config::paths().DB_PATH).toStdString()));
 }
+
+INSTANTIATE_TEST_SUITE_P(StartUp, AFileBesideADatabaseThatCannotBeWritten, testing::Values("-shm", "-wal"));
 
 } // namespace

@@ -61,6 +61,8 @@ protected:
                 db.run("CREATE TABLE notes (note TEXT)");
                 db.run("INSERT INTO notes VALUES (?)", {path == history ? "invoice" : "clinic"});
             });
+            // As an earlier day's check has left them.
+            database::use_write_ahead_log(path);
         }
         support::history_sql("CREATE TABLE ballast AS SELECT randomblob(300000)");
     }

@@ -38,7 +38,9 @@ void SavingModel::start(Action action)
         return page_.show_error(t("error_amount_too_large"));
 
     set_running(action);
-    run_step(std::bind_front(store_invoice, submission_), std::bind_front(&SavingModel::on_stored, this));
+    page_.in_background(this, std::bind_front(store_invoice, submission_),
+                        std::bind_front(&SavingModel::on_stored, this),
+                        std::bind_front(&SavingModel::fail_to_store, this));
 }
 
 Submission SavingModel::take_submission(Action action) const
@@ -63,19 +65,17 @@ std::optional<ui::Notice> SavingModel::objection(Action action) const
     return std::nullopt;
 }
 
-void SavingModel::on_stored(const std::optional<records::InvoiceIdentity>& stored)
+void SavingModel::on_stored(const records::InvoiceIdentity& stored)
 {
-    if (!stored)
-        return fail_to_store();
-    form_.mark_stored(*stored);
+    form_.mark_stored(stored);
 
     if (running_ == SaveAndOpen) {
-        run_step(std::bind_front(write_invoice_pdf, submission_, *stored),
+        run_step(std::bind_front(write_invoice_pdf, submission_, stored),
                  std::bind_front(&SavingModel::open_pdf, this));
     } else if (running_ == SaveAndSend) {
-        run_step(std::bind_front(mail_invoice, submission_, *stored),
+        run_step(std::bind_front(mail_invoice, submission_, stored),
                  [this, stored](const courier::Delivery& delivery) {
-                     on_delivered(delivery, stored->invoice_num);
+                     on_delivered(delivery, stored.invoice_num);
                  });
     } else {
         succeed();
@@ -111,12 +111,9 @@ void SavingModel::succeed()
     set_running(None);
 }
 
-void SavingModel::fail_to_store()
+void SavingModel::fail_to_store(const ui::Failure& failure)
 {
-    if (running_ == SaveAndSend)
-        page_.show_system_error({"Failed to save invoice to database"});
-    else
-        page_.show_error(running_ == SaveAndOpen ? "Database error! Check logs." : t("db_error"));
+    page_.show_save_error("DATABASE SAVE ERROR: ", failure);
     set_running(None);
 }
 

@@ -35,7 +35,7 @@ private:
     Submission take_submission(Action action) const;
     std::optional<ui::Notice> objection(Action action) const;
 
-    void on_stored(const std::optional<records::InvoiceIdentity>& stored);
+    void on_stored(const records::InvoiceIdentity& stored);
     void open_pdf(const records::Document& pdf);
     void on_delivered(const courier::Delivery& delivery, const QString& invoice_num);
 
@@ -44,7 +44,7 @@ private:
     void run_step(Work work, Done done);
 
     void succeed();
-    void fail_to_store();
+    void fail_to_store(const ui::Failure& failure);
     void fail(const ui::Failure& failure);
     void set_running(Action action);
 

@@ -16,10 +16,7 @@ void store_preferences(ui::Page& page, const records::Preferences& preferences)
                                  + i18n::language_code(preferences.language));
             page.show_success(page.t("settings_saved"));
         },
-        [&page](const ui::Failure& failure) {
-            platform::print_line("DATABASE SAVE ERROR: " + failure.text);
-            page.show_error(page.t("db_error"));
-        });
+        [&page](const ui::Failure& failure) { page.show_save_error("DATABASE SAVE ERROR: ", failure); });
 }
 
 } // namespace

@@ -7,12 +7,12 @@
 
 namespace app {
 
-std::optional<records::InvoiceIdentity> store_invoice(const Submission& submission)
+records::InvoiceIdentity store_invoice(const Submission& submission)
 {
     if (!submission.editing)
         return database::save_to_history(submission.draft);
     database::update_invoice_in_db(submission.editing->id, submission.draft);
-    return submission.editing;
+    return *submission.editing;
 }
 
 records::Document write_invoice_pdf(const Submission& submission, const records::InvoiceIdentity& stored)

@@ -18,8 +18,8 @@ struct Submission {
     i18n::Language language = i18n::Language::English;
 };
 
-/// Gives nothing when a new invoice could not be stored, and throws when an edited one could not.
-std::optional<records::InvoiceIdentity> store_invoice(const Submission& submission);
+/// Throws when the invoice could not be stored.
+records::InvoiceIdentity store_invoice(const Submission& submission);
 
 /// Writes the client invoice. Throws what `PDFInvoice` throws.
 records::Document write_invoice_pdf(const Submission& submission, const records::InvoiceIdentity& stored);
