@@ -339,8 +339,6 @@ TEST_F(Import, AFullDiskChangesNothing)
     }
 }
 
-} // namespace
-
 TEST_F(Import, SaysInTheLaboratorysLanguageThatTheWorkbookIsTooLarge)
 {
     QFile workbook(config::paths().EXCEL_FILE_PATH);
@@ -352,3 +350,5 @@ TEST_F(Import, SaysInTheLaboratorysLanguageThatTheWorkbookIsTooLarge)
     EXPECT_EQ(migrate_all_sheets().message, "Критична помилка: Книга завелика, щоб її відкрити.\nБудь ласка, "
                                             "закрийте файл Excel перед імпортом.");
 }
+
+} // namespace
