@@ -137,6 +137,9 @@ TableRow {
             Label {
                 id: total_label
                 anchors.centerIn: parent
+                // A total of hundreds of digits, from a damaged or foreign file, would be drawn across the row.
+                width: Math.min(implicitWidth, root.table.columns[9].span - 16)
+                elide: Text.ElideRight
                 text: root.total
                 size: 12
                 bold: true
