@@ -3,6 +3,7 @@
 import sys
 import textwrap
 import zipfile
+from xml.sax.saxutils import quoteattr
 
 import openpyxl
 
@@ -51,6 +52,15 @@ def patch(changes, level=1):
 
 def sheet_xml(data):
     return f'<worksheet xmlns="{MAIN}"><sheetData>{data}</sheetData></worksheet>'
+
+
+def rename_sheets(names):
+    """Gives the sheets S0, S1… these names in the workbook itself, as openpyxl would not: it renames a sheet
+    whose title another has in another case."""
+    book = entries()["xl/workbook.xml"].decode()
+    for index, name in enumerate(names):
+        book = book.replace(f'name="S{index}"', f"name={quoteattr(name)}")
+    patch({"xl/workbook.xml": book})
 
 
 def add_entry(kind, content):

@@ -56,10 +56,7 @@ TEST_F(Workbook, ASheetNamedLikeAnEarlierOneIsReportedAndChangesNothing)
         later = ['SMILE CLINIC', 'Smile_Clinic', 'smile_CLINIC']
         save({'My Info': [], 'Smile Clinic': [['Work', 'Unit Price'], ['Crown', 150]]}
              | {f'S{index}': [['Work', 'Unit Price'], ['Lost', 1]] for index in range(len(later))})
-        book = entries()['xl/workbook.xml'].decode()
-        for index, name in enumerate(later):
-            book = book.replace(f'"S{index}"', f'"{name}"')
-        patch({'xl/workbook.xml': book})
+        rename_sheets(later)
     )py");
     open_clinic("Smile Clinic");
 

@@ -168,14 +168,10 @@ TEST_F(Import, RefusesSheetNamesThatCouldNotBeExportedAgain)
     for (const QString& name : names)
         hex.append(name.toUtf8().toHex());
     openpyxl(QString(R"py(
-        from xml.sax.saxutils import quoteattr
         names = [bytes.fromhex(name).decode() for name in '%1'.split(',')]
         save({'My Info': [], 'Fine': [['Work', 'Unit Price'], ['Cap', 1]]}
              | {f'S{index}': [['Work', 'Unit Price'], ['Cap', 1]] for index in range(len(names))})
-        book = entries()['xl/workbook.xml'].decode()
-        for index, name in enumerate(names):
-            book = book.replace(f'name="S{index}"', f'name={quoteattr(name)}')
-        patch({'xl/workbook.xml': book})
+        rename_sheets(names)
     )py")
                  .arg(hex.join(',')));
 
@@ -199,10 +195,7 @@ TEST_F(Import, TakesOnlyTheFirstOfSheetsThatNameOneClinic)
         save({'My Info': [], 'Bright Smile': [['Work', 'Unit Price'], ['Crown', 150]], 'S0': prices,
               'Bright_Smile': [['Work', 'Unit Price'], ['Cap', 90]], 'S1': [['Work', 'Unit Price'], ['Вінір', 1200]],
               'S2': prices})
-        book = entries()['xl/workbook.xml'].decode()
-        for index, name in enumerate(['BRIGHT_SMILE', 'добрий зуб', 'ДОБРИЙ ЗУБ']):
-            book = book.replace(f'name="S{index}"', f'name="{name}"')
-        patch({'xl/workbook.xml': book})
+        rename_sheets(['BRIGHT_SMILE', 'добрий зуб', 'ДОБРИЙ ЗУБ'])
     )py");
 
     const QString same = "': This name means the same clinic as the sheet '%1', imported above.";
