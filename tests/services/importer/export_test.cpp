@@ -209,6 +209,18 @@ TEST_F(Export, NamesTheSheetThatDoesNotFitBesideTheOthers)
     EXPECT_LT(peak_memory().value_or(0), kMemoryBound);
 }
 
+TEST_F(Export, SaysInTheLaboratorysLanguageThatTheWorkbookIsTooLargeToOpen)
+{
+    // Refused before any sheet is written, so that none can be named.
+    QFile workbook(config::paths().EXCEL_FILE_PATH);
+    ASSERT_TRUE(workbook.open(QIODevice::WriteOnly) && workbook.resize(65 << 20));
+    workbook.close();
+    EXPECT_EQ(failure(), "Export Error: The workbook is too large to be opened.");
+
+    directory_sql("UPDATE My_Info SET language = 'uk'");
+    EXPECT_EQ(export_to_excel(), (Outcome{false, "Помилка експорту: Книга завелика, щоб її відкрити."}));
+}
+
 TEST_F(Export, ReportsADatabaseThatCannotBeMade)
 {
     QFile::remove(config::paths().DB_PATH);
