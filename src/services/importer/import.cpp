@@ -104,12 +104,12 @@ private:
             check_process_columns(table);
         else if (database::is_reserved_name(table.name))
             throw platform::Error(t_("import_reserved_name"));
-        else if (is_price_list(table))
+        else if (is_price_list(table)) {
             table = with_standard_columns(std::move(table));
-        else
-            return t_("import_missing_cols", {{"sheet", sheet.name}});
-        if (table.name != database::kProcessesTable)
             check_exportable(table);
+        } else {
+            return t_("import_missing_cols", {{"sheet", sheet.name}});
+        }
 
         database::replace_table(db_, table);
         any_taken_ = true;
@@ -128,7 +128,7 @@ private:
         return alike == taken_sheets_.end() ? QString() : *alike;
     }
 
-    /// What is taken must be written again by the next export.
+    /// A price list that is taken must be written again by the next export.
     void check_exportable(const records::Table& table) const
     {
         try {

@@ -19,6 +19,25 @@ namespace {
 
 constexpr qsizetype kMaxSheetNameLength = 31;
 
+/// A sheet smaller than these is written within the bounds by far, and needs no try: the smallest that is
+/// not has about a hundred thousand cells, or tens of millions of characters.
+constexpr qsizetype kSurelyWritableCells = 10'000;
+constexpr qsizetype kSurelyWritableCharacters = 1 << 20;
+
+bool is_surely_writable(const records::Table& table)
+{
+    qsizetype cells = table.columns.size();
+    qsizetype characters = table.columns.join(QString()).size();
+    for (const records::Table::Row& row : table.rows) {
+        cells += row.size();
+        for (const records::Cell& cell : row) {
+            if (const auto* text = std::get_if<QString>(&cell))
+                characters += text->size();
+        }
+    }
+    return cells < kSurelyWritableCells && characters < kSurelyWritableCharacters;
+}
+
 /// A text is written inline, so it is never taken for a formula and needs no shared string.
 void fill_cell(pugi::xml_node cell, const records::Cell& value)
 {
@@ -225,6 +244,8 @@ void write_sheets(const QString& path, const QList<Sheet>& sheets)
 
 void check_writable(const Sheet& sheet)
 {
+    if (is_surely_writable(sheet.table))
+        return;
     const Sheet* largest = nullptr;
     try {
         written(blank_workbook(), {sheet}, largest);

@@ -53,7 +53,8 @@ public:
 /// and `SheetTooLarge` when what it writes is too large to be read again.
 void write_sheets(const QString& path, const QList<Sheet>& sheets);
 
-/// Throws `SheetTooLarge` when the sheet is too large to be written even into a workbook of its own.
+/// Throws `SheetTooLarge` when the sheet is too large to be written even into a workbook of its own. Only a
+/// large sheet is tried.
 void check_writable(const Sheet& sheet);
 
 } // namespace importer::xlsx
