@@ -288,6 +288,41 @@ TEST(History, TotalsWhatIsLeftOfAnInvoiceWhoseTotalOrDiscountIsNaN)
                 ElementsAre(0, 340, 10, 0));
 }
 
+// All time is read in parts, by several connections at once, once there are many invoices.
+TEST(History, TotalsOfAllTimeTakeEveryInvoiceOnceWhereverItsRowLies)
+{
+    // Rows 1 to 60,000 of 1 each; every other one paid, every fifth one Ivan's. A row of 1000 at each end of
+    // what a rowid can be, and one at 0, all paid and Ivan's.
+    constexpr auto kInvoices = R"sql(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000)
+        INSERT INTO invoices (id, total, paid, discount, patient)
+        SELECT i, 1, i % 2 = 0, 0, iif(i % 5, 'Марія Бондар', 'Іван Мельник') FROM n)sql";
+    const struct {
+        const char* name;
+        bool with_extremes;
+        QList<std::optional<double>> all, ivans;
+    } cases[] = {
+        {"rows 1 to 60,000", false, {30'000, 30'000}, {6'000, 6'000}},
+        {"and rows at either end", true, {33'000, 30'000}, {9'000, 6'000}},
+    };
+    for (const auto& [name, with_extremes, all, ivans] : cases) {
+        SCOPED_TRACE(name);
+        const support::Lab lab;
+        daybook::init_daybook();
+        history_sql(kInvoices);
+        if (with_extremes) {
+            history_sql(
+                "INSERT INTO invoices (id, total, paid, discount, patient) VALUES "
+                "(-9223372036854775808, 1000, 1, 0, 'Іван Мельник'), (0, 1000, 1, 0, 'Іван Мельник'), "
+                "(9223372036854775807, 1000, 1, 0, 'Іван Мельник')");
+        }
+        for (const auto& [search, expected] : {std::pair{"", all}, {"МЕЛЬНИК", ivans}}) {
+            const daybook::HistoryTotals totals = daybook::get_history_totals({}, search);
+            EXPECT_EQ((QList{totals.paid.value(), totals.unpaid.value()}), expected) << search;
+        }
+    }
+}
+
 TEST(History, FindsAnAmountThatIsNoNumberInEveryAmountColumnOfAnInvoice)
 {
     const support::Lab lab;

@@ -135,11 +135,14 @@ void use_write_ahead_log(const QString& db_path) noexcept;
 /// Gives a connection the settings that every block has.
 void configure_for_block(Connection& db);
 
+/// How long a block waits for another program's write before it fails.
+constexpr std::chrono::seconds kBlockTimeout(20);
+
 /// One unit of work on a database: `work` runs under the path's lock, in one transaction of a connection of
 /// its own. Its result or its exception is passed on. It must not open another block on the same path.
 template <std::invocable<Connection&> Work>
 auto get_safe_db_connection(const QString& db_path, Work&& work, Access access = Access::Write,
-                            std::chrono::seconds timeout = std::chrono::seconds(20))
+                            std::chrono::seconds timeout = kBlockTimeout)
 {
     const auto lock = lock_database(db_path);
     Connection db(db_path, timeout);
