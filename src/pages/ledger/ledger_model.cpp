@@ -63,8 +63,9 @@ void LedgerModel::refresh_table()
         [selection = filters_.selection(), database_ready = database_ready_] {
             if (!database_ready)
                 daybook::init_daybook();
-            return Snapshot{selection, load_page(selection), load_sole_doctor(selection),
-                            load_totals(selection)};
+            daybook::HistoryPage first_page = load_page(selection);
+            std::optional<QString> doctor = load_sole_doctor(selection, first_page);
+            return Snapshot{selection, std::move(first_page), std::move(doctor), load_totals(selection)};
         },
         [this](const Snapshot& snapshot) { finish_refresh([&] { show(snapshot); }); },
         [this](const ui::Failure& failure) { finish_refresh([&] { page_.show_db_error(failure); }); });

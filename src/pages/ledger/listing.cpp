@@ -33,8 +33,11 @@ daybook::HistoryPage load_page(const Selection& selection, const std::optional<d
                                      kPageSize);
 }
 
-std::optional<QString> load_sole_doctor(const Selection& selection)
+std::optional<QString> load_sole_doctor(const Selection& selection, const daybook::HistoryPage& first_page)
 {
+    // A search for a few invoices would otherwise read every one again.
+    if (!first_page.next)
+        return daybook::sole_doctor(first_page.invoices);
     return daybook::get_sole_doctor(selection.bounds(), selection.search, selection.payment);
 }
 

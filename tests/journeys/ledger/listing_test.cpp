@@ -164,6 +164,21 @@ TEST_F(History, ShowsFiftyRowsAtATimeAndFiltersEachPageByStage)
     EXPECT_THAT(patients(), ElementsAre("P90", "P10", "Paul"));
 }
 
+TEST_F(History, OffersAReportOnlyToTheDoctorOfEveryPage)
+{
+    // Fifty of Dr. Adams after the month's own, and Dr. Brown of the same clinic before them all.
+    support::history_sql(R"sql(
+        WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < 50)
+        INSERT INTO invoices (invoice_num, date, clinic, doctor, patient, total)
+        SELECT n, '2026-03-20 10:00', 'Smile Clinic', 'Dr. Adams', 'P' || n, 10 FROM numbers
+        UNION ALL SELECT 'B', '2026-03-01 08:00', 'Smile Clinic', 'Dr. Brown', 'Bob', 10)sql");
+    open_history();
+    for (const auto& [keyword, offered] : {std::pair{"smile", false}, {"adams", true}, {"bob", true}}) {
+        search(keyword);
+        EXPECT_EQ(driver.shows("send_report_btn"), offered) << keyword;
+    }
+}
+
 /// What the table holds, shown or not: the patient of each row.
 QStringList listed(const QAbstractItemModel& rows)
 {
