@@ -15,7 +15,7 @@ struct RowRange {
 };
 
 /// Below this many invoices to each core, a connection of its own costs more than it saves.
-constexpr qint64 kInvoicesPerPart = 20'000;
+constexpr qint64 kInvoicesPerPart = 10'000;
 
 /// All the invoices, cut into a range for each core that they keep busy; one range where they keep only one.
 QList<RowRange> parts_of_all_invoices(Connection& db)
