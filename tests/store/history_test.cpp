@@ -323,6 +323,38 @@ TEST(History, TotalsOfAllTimeTakeEveryInvoiceOnceWhereverItsRowLies)
     }
 }
 
+TEST(History, PagesOfAllTimeFollowOneAnotherWhereverTheirRowsLie)
+{
+    // 60,000 invoices whose dates follow no order of their rows, two to each date, and some undated. Ivan is
+    // on every third; Taras on a few over all the rows, half of them undated; Oleh on a few rows together.
+    constexpr auto kInvoices = R"sql(
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000)
+        INSERT INTO invoices (id, date, patient)
+        SELECT i, iif(i % 997 = 0 OR i % 1226 = 0, NULL, printf('2026-%05d', i * 7919 % 30000)),
+               CASE WHEN i BETWEEN 100 AND 160 THEN 'Олег Коваль' WHEN i % 613 = 0 THEN 'Тарас Шевчук' WHEN i % 3 = 0 THEN 'Іван Мельник' ELSE 'Марія Бондар' END
+        FROM n)sql";
+    const support::Lab lab;
+    daybook::init_daybook();
+    history_sql(kInvoices);
+    // The newest invoices fill Ivan's pages, until the last ones; none of the others'.
+    for (const auto& [search, size] : {std::pair{"мельник", 1000}, {"ШЕВЧУК", 7}, {"коваль", 7}}) {
+        SCOPED_TRACE(search);
+        const QList<qint64> all = ids_of(get_filtered_history({}, search));
+        ASSERT_GT(all.size(), 6 * size);
+        QList<qint64> paged;
+        std::optional<daybook::HistoryKey> after;
+        do {
+            const daybook::HistoryPage page =
+                daybook::get_history_page({}, search, PaymentFilter::All, after, size);
+            paged += ids_of(page.invoices);
+            ASSERT_EQ(paged, all.mid(0, paged.size()));
+            ASSERT_EQ(page.next.has_value(), paged.size() < all.size());
+            after = page.next;
+        } while (after);
+        EXPECT_EQ(paged.size(), all.size());
+    }
+}
+
 TEST(History, FindsAnAmountThatIsNoNumberInEveryAmountColumnOfAnInvoice)
 {
     const support::Lab lab;

@@ -1,7 +1,7 @@
 #include "daybook/history.h"
 
 #include "database/history_schema.h"
-#include "daybook/sql.h"
+#include "daybook/parts.h"
 #include "platform/console.h"
 #include "platform/error.h"
 #include "records/numbers.h"
@@ -11,6 +11,7 @@
 namespace daybook {
 namespace {
 
+using database::Value;
 using records::InvoiceId;
 using records::PaymentFilter;
 
@@ -153,6 +154,48 @@ qint64 assign_internal_number(Connection& db, InvoiceId invoice_id)
     return next;
 }
 
+/// A statement and the values of its parameters.
+struct Query {
+    QString sql;
+    database::Values values;
+};
+
+/// The rows that `select` reads where the conditions hold and that follow `after`, newest first: one more
+/// than the page, which tells whether more follow.
+Query page_query(const QString& select, const Conditions& conditions, const std::optional<HistoryKey>& after,
+                 qsizetype size)
+{
+    Query query{select + " WHERE " + conditions.sql, conditions.values};
+    if (after) {
+        // NULL dates come last and answer no comparison, so they are read on their own. The key is tested
+        // first, as it costs the least.
+        query.sql = select + " WHERE (date, id) < (?, ?) AND " + conditions.sql + " UNION ALL " + select
+                    + " WHERE date IS NULL AND (? IS NOT NULL OR id < ?) AND " + conditions.sql;
+        const database::Values key{after->date, after->id};
+        query.values = key + conditions.values + key + conditions.values;
+    }
+    query.sql += " ORDER BY date DESC, id DESC LIMIT ?";
+    query.values.append(size + 1);
+    return query;
+}
+
+/// How many of the newest invoices are tried for a page before the cores share the search.
+constexpr qsizetype kNewestTried = 5000;
+
+/// The date, as stored, of the invoice `count` places below the newest that follows `after`; NULL, which no
+/// date reaches, where fewer follow.
+Value date_below_newest(Connection& db, const std::optional<HistoryKey>& after, qsizetype count)
+{
+    Conditions following;
+    if (after)
+        following.add("date <= ?", {after->date});
+    const QString sql =
+        "SELECT date FROM invoices WHERE " + following.sql + " ORDER BY date DESC LIMIT 1 OFFSET ?";
+    return db
+        .list(sql, following.values + database::Values{count}, [](const Row& row) { return row.value(0); })
+        .value(0);
+}
+
 } // namespace
 
 QList<records::StoredInvoice> list_invoices(Connection& db, const Conditions& conditions)
@@ -168,25 +211,13 @@ HistoryPage get_history_page(const records::Period& period, const QString& searc
                              qsizetype size)
 {
     const Conditions conditions = history_conditions(period, search_query, payment_status);
-    const QString select = QString("SELECT %1 FROM invoices WHERE %2").arg(kInvoiceColumns, conditions.sql);
-    QString sql = select;
-    database::Values values = conditions.values;
-    if (after) {
-        // NULL dates come last and answer no comparison, so they are read on their own.
-        sql += " AND (date, id) < (?, ?) UNION ALL " + select
-               + " AND date IS NULL AND (? IS NOT NULL OR id < ?)";
-        const database::Values key{after->date, after->id};
-        values += key + conditions.values + key;
-    }
-    // One more than the page tells whether more follow.
-    sql += " ORDER BY date DESC, id DESC LIMIT ?";
-    values.append(size + 1);
-
-    return read_history([&](Connection& db) {
+    const QString select = QString("SELECT %1 FROM invoices").arg(kInvoiceColumns);
+    const auto read_page = [&](Connection& db, const Conditions& in_page) {
         HistoryPage page;
         HistoryKey last;
         TextPool pool;
-        for (const Row& row : db.query(sql, values)) {
+        const Query query = page_query(select, in_page, after, size);
+        for (const Row& row : db.query(query.sql, query.values)) {
             if (page.invoices.size() == size) {
                 page.next = last;
                 break;
@@ -194,6 +225,34 @@ HistoryPage get_history_page(const records::Period& period, const QString& searc
             last = {row.value(2), page.invoices.emplace_back(read_invoice(row, pool)).id};
         }
         return page;
+    };
+
+    return read_history([&](Connection& db) {
+        const bool all_time = !period.start.isValid() && !period.end.isValid();
+        const QList<RowRange> parts = all_time ? parts_of_all_invoices(db) : QList<RowRange>{};
+        if (parts.size() < 2)
+            return read_page(db, conditions);
+        // The date's index finds the newest invoices first, and a search that most of them meet soon fills
+        // its page; the newest few thousand tell.
+        Conditions newest = conditions;
+        newest.add("date >= ?", {date_below_newest(db, after, kNewestTried)});
+        if (HistoryPage page = read_page(db, newest); page.next)
+            return page;
+        // Where few do, the walk would test every invoice in turn: the cores share the testing instead, each
+        // finding the page of its own part, and the page is the newest of theirs.
+        const auto page_of_part = [&](Connection& part, const RowRange& range) {
+            const Query query = page_query("SELECT rowid, date, id FROM invoices NOT INDEXED",
+                                           within(conditions, range), after, size);
+            return part.list(query.sql, query.values, [](const Row& row) { return row.value(0); });
+        };
+        database::Values found;
+        for (const database::Values& rows : read_parts(parts, page_of_part))
+            found += rows;
+        if (found.isEmpty())
+            return HistoryPage{};
+        Conditions in_parts = conditions;
+        in_parts.add("rowid IN (" + QList<QString>(found.size(), "?").join(", ") + ')', found);
+        return read_page(db, in_parts);
     });
 }
 

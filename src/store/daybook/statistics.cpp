@@ -1,41 +1,8 @@
 #include "daybook/statistics.h"
 
-#include "daybook/sql.h"
-
-#include <QThread>
-#include <QtConcurrentMap>
+#include "daybook/parts.h"
 
 namespace daybook {
-namespace {
-
-/// The rows from rowid `first` to `last`, both included. Every row has one, whatever its id.
-struct RowRange {
-    qint64 first;
-    qint64 last;
-};
-
-/// Below this many invoices to each core, a connection of its own costs more than it saves.
-constexpr qint64 kInvoicesPerPart = 10'000;
-
-/// All the invoices, cut into a range for each core that they keep busy; one range where they keep only one.
-QList<RowRange> parts_of_all_invoices(Connection& db)
-{
-    // Asked apart, each is read off an index or the edge of the table; together they would read every row.
-    const qint64 count = db.integer("SELECT count(*) FROM invoices").value_or(0);
-    const qint64 first = db.integer("SELECT min(rowid) FROM invoices").value_or(0);
-    const qint64 last = db.integer("SELECT max(rowid) FROM invoices").value_or(0);
-    const qint64 parts = std::clamp<qint64>(count / kInvoicesPerPart, 1, QThread::idealThreadCount());
-    // The span of the rowids may exceed the largest signed number.
-    const quint64 step = (static_cast<quint64>(last) - static_cast<quint64>(first)) / parts;
-    QList<RowRange> ranges;
-    for (qint64 part = 0; part < parts; ++part) {
-        const auto start = static_cast<qint64>(static_cast<quint64>(first) + part * step);
-        ranges.append({start, part + 1 < parts ? static_cast<qint64>(start + step - 1) : last});
-    }
-    return ranges;
-}
-
-} // namespace
 
 HistoryTotals get_history_totals(const records::Period& period, const QString& search_query)
 {
@@ -52,35 +19,24 @@ HistoryTotals get_history_totals(const records::Period& period, const QString& s
     const auto read = [](const Row& row) {
         return HistoryTotals{row.sum(0), row.sum(1), row.sum(2), row.sum(3)};
     };
-    const auto sum_part = [&](const RowRange& range) {
-        Connection part(config::paths().DB_HISTORY_PATH, database::kBlockTimeout);
-        database::configure_for_block(part);
-        // Each page is read once: a cache for each part would only take memory.
-        part.run("PRAGMA cache_size = 16");
-        return part
-            .list(sql + conditions.sql + " AND rowid BETWEEN ? AND ?",
-                  conditions.values + database::Values{range.first, range.last}, read)
-            .first();
-    };
-    const auto add_part = [](HistoryTotals& totals, const HistoryTotals& part) {
-        totals.paid += part.paid;
-        totals.unpaid += part.unpaid;
-        totals.discounts += part.discounts;
-        totals.surcharges += part.surcharges;
-    };
     return read_history([&](Connection& db) {
         const bool all_time = !period.start.isValid() && !period.end.isValid();
         const QList<RowRange> parts = all_time ? parts_of_all_invoices(db) : QList<RowRange>{};
         if (parts.size() < 2)
             return db.list(sql + conditions.sql, conditions.values, read).first();
-        // All time reads every invoice, and a search each of its texts: the cores share the reading, each
-        // part on a connection of its own, while this block keeps this program's writers away.
-        try {
-            return QtConcurrent::blockingMappedReduced<HistoryTotals>(parts, sum_part, add_part,
-                                                                      QtConcurrent::OrderedReduce);
-        } catch (const QUnhandledException& failure) {
-            std::rethrow_exception(failure.exception());
+        // All time reads every invoice, and a search each of its texts: the cores share the reading.
+        const auto sum_part = [&](Connection& part, const RowRange& range) {
+            const Conditions in_part = within(conditions, range);
+            return part.list(sql + in_part.sql, in_part.values, read).first();
+        };
+        HistoryTotals totals;
+        for (const HistoryTotals& part : read_parts(parts, sum_part)) {
+            totals.paid += part.paid;
+            totals.unpaid += part.unpaid;
+            totals.discounts += part.discounts;
+            totals.surcharges += part.surcharges;
         }
+        return totals;
     });
 }
 
