@@ -353,6 +353,9 @@ TEST(History, PagesOfAllTimeFollowOneAnotherWhereverTheirRowsLie)
         } while (after);
         EXPECT_EQ(paged.size(), all.size());
     }
+    const daybook::HistoryPage none = daybook::get_history_page({}, "нікого", PaymentFilter::All, {}, 7);
+    EXPECT_TRUE(none.invoices.isEmpty());
+    EXPECT_FALSE(none.next);
 }
 
 TEST(History, FindsAnAmountThatIsNoNumberInEveryAmountColumnOfAnInvoice)

@@ -47,7 +47,7 @@ Totals load_totals(const Selection& selection);
 daybook::HistoryPage load_page(const Selection& selection,
                                const std::optional<daybook::HistoryKey>& after = {});
 
-/// See `daybook::sole_doctor`. The selection's first page, when it holds every invoice, names it unread.
+/// See `daybook::sole_doctor`. A first page that holds every invoice of the selection names the doctor.
 std::optional<QString> load_sole_doctor(const Selection& selection, const daybook::HistoryPage& first_page);
 
 } // namespace ledger

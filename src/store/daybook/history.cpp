@@ -228,8 +228,7 @@ HistoryPage get_history_page(const records::Period& period, const QString& searc
     };
 
     return read_history([&](Connection& db) {
-        const bool all_time = !period.start.isValid() && !period.end.isValid();
-        const QList<RowRange> parts = all_time ? parts_of_all_invoices(db) : QList<RowRange>{};
+        const QList<RowRange> parts = parts_to_share(db, period);
         if (parts.size() < 2)
             return read_page(db, conditions);
         // The date's index finds the newest invoices first, and a search that most of them meet soon fills
@@ -248,8 +247,6 @@ HistoryPage get_history_page(const records::Period& period, const QString& searc
         database::Values found;
         for (const database::Values& rows : read_parts(parts, page_of_part))
             found += rows;
-        if (found.isEmpty())
-            return HistoryPage{};
         Conditions in_parts = conditions;
         in_parts.add("rowid IN (" + QList<QString>(found.size(), "?").join(", ") + ')', found);
         return read_page(db, in_parts);

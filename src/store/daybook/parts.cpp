@@ -10,8 +10,10 @@ constexpr qint64 kInvoicesPerPart = 10'000;
 
 } // namespace
 
-QList<RowRange> parts_of_all_invoices(Connection& db)
+QList<RowRange> parts_to_share(Connection& db, const records::Period& period)
 {
+    if (period.start.isValid() || period.end.isValid())
+        return {};
     // Asked apart, each is read off an index or the edge of the table; together they would read every row.
     const qint64 count = db.integer("SELECT count(*) FROM invoices").value_or(0);
     const qint64 first = db.integer("SELECT min(rowid) FROM invoices").value_or(0);

@@ -13,8 +13,10 @@ struct RowRange {
     qint64 last;
 };
 
-/// All the invoices, cut into a range for each core that they keep busy; one range where they keep only one.
-QList<RowRange> parts_of_all_invoices(Connection& db);
+/// The parts that the cores share in reading the period's invoices: none for a period, whose invoices the
+/// date's index finds, and for all time a range for each core that they keep busy, or one where they keep
+/// only one.
+QList<RowRange> parts_to_share(Connection& db, const records::Period& period);
 
 /// The conditions, and that the row lies in the range.
 Conditions within(Conditions conditions, const RowRange& range);

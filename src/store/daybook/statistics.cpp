@@ -20,8 +20,7 @@ HistoryTotals get_history_totals(const records::Period& period, const QString& s
         return HistoryTotals{row.sum(0), row.sum(1), row.sum(2), row.sum(3)};
     };
     return read_history([&](Connection& db) {
-        const bool all_time = !period.start.isValid() && !period.end.isValid();
-        const QList<RowRange> parts = all_time ? parts_of_all_invoices(db) : QList<RowRange>{};
+        const QList<RowRange> parts = parts_to_share(db, period);
         if (parts.size() < 2)
             return db.list(sql + conditions.sql, conditions.values, read).first();
         // All time reads every invoice, and a search each of its texts: the cores share the reading.
