@@ -1,12 +1,21 @@
 #include "daybook/history.h"
 #include "daybook/outlays.h"
+#include "daybook/parts.h"
 #include "daybook/statistics.h"
 #include "support/lab.h"
 #include "support/seed.h"
 #include "support/sql.h"
 
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
+using database::Connection;
 using daybook::get_filtered_history;
 using records::PaymentFilter;
 using support::history_sql;
@@ -356,6 +365,178 @@ TEST(History, PagesOfAllTimeFollowOneAnotherWhereverTheirRowsLie)
     const daybook::HistoryPage none = daybook::get_history_page({}, "нікого", PaymentFilter::All, {}, 7);
     EXPECT_TRUE(none.invoices.isEmpty());
     EXPECT_FALSE(none.next);
+}
+
+// 20,000 invoices of 1, every other one paid, each of its own date; Taras on every 613th. All time is read
+// in two parts.
+constexpr auto kTwoParts = R"sql(
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
+    INSERT INTO invoices (id, date, total, paid, discount, patient)
+    SELECT i, printf('2026-%05d', i * 7919 % 30000), 1, i % 2 = 0, 0,
+           iif(i % 613, 'Марія Бондар', 'Тарас Шевчук') FROM n)sql";
+
+QStringList dates_of(const auto& rows)
+{
+    QStringList dates;
+    for (const auto& row : rows)
+        dates << row.date;
+    return dates;
+}
+
+/// Every invoice of the search, paged through in pages of 7.
+QList<records::StoredInvoice> paged_through(const QString& search)
+{
+    QList<records::StoredInvoice> paged;
+    std::optional<daybook::HistoryKey> after;
+    do {
+        const daybook::HistoryPage page = daybook::get_history_page({}, search, PaymentFilter::All, after, 7);
+        paged += page.invoices;
+        after = page.next;
+    } while (after);
+    return paged;
+}
+
+/// Another program, which moves the invoice of rowid `near` to `far` and back, in a commit each, until it is
+/// ended.
+class Mover {
+public:
+    static constexpr qint64 kNear = -5;
+    static constexpr qint64 kFar = 9'000'000'000'000'000'000;
+
+    Mover(const QString& path, std::chrono::microseconds pause)
+        : pid_(fork())
+    {
+        if (pid_ != 0)
+            return;
+        try {
+            Connection db(path);
+            for (qint64 to = kFar;; to = to == kFar ? kNear : kFar) {
+                db.in_transaction(database::Access::Write, [&] {
+                    db.run("UPDATE invoices SET id = ? WHERE id IN (?, ?)", {to, kNear, kFar});
+                });
+                std::this_thread::sleep_for(pause);
+            }
+        } catch (...) {
+            _exit(1);
+        }
+    }
+
+    ~Mover()
+    {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+
+    Q_DISABLE_COPY_MOVE(Mover)
+
+    bool still_moves() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+private:
+    pid_t pid_;
+};
+
+TEST(History, AllTimeIsReadInOneCommittedStateWhileAnotherProgramMovesAnInvoiceBetweenItsParts)
+{
+    const support::Lab lab;
+    daybook::init_daybook();
+    const QString path = config::paths().DB_HISTORY_PATH;
+    support::run_sql(path, "PRAGMA journal_mode = WAL");
+    history_sql(kTwoParts);
+    // Taras's invoice of 1000, which the other program moves from one end of the rowids to the other and
+    // back.
+    history_sql("INSERT INTO invoices (id, date, total, paid, discount, patient) "
+                "VALUES (?, '2026-09999.5', 1000, 1, 0, 'Тарас Шевчук')",
+                {Mover::kNear});
+    const QStringList tarases = dates_of(get_filtered_history({}, "шевчук"));
+    ASSERT_EQ(tarases.size(), 33);
+
+    const Mover mover(path, std::chrono::microseconds(500));
+    for (int round = 0; round < 20 && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        const daybook::HistoryTotals all = daybook::get_history_totals({}, "");
+        EXPECT_EQ((QList{all.paid.value(), all.unpaid.value()}),
+                  (QList<std::optional<double>>{11'000, 10'000}));
+        const daybook::HistoryTotals found = daybook::get_history_totals({}, "ШЕВЧУК");
+        EXPECT_EQ((found.paid + found.unpaid).value(), 1032);
+        EXPECT_EQ(dates_of(paged_through("шевчук")), tarases);
+    }
+    EXPECT_TRUE(mover.still_moves());
+}
+
+TEST(Parts, BeginInOneCommittedStateOrNotAtAllWhileAnotherProgramCommitsWithoutRest)
+{
+    const support::Lab lab;
+    daybook::init_daybook();
+    const QString path = config::paths().DB_HISTORY_PATH;
+    support::run_sql(path, "PRAGMA journal_mode = WAL");
+    history_sql("INSERT INTO invoices (id) VALUES (?)", {Mover::kNear});
+
+    const Mover mover(path, std::chrono::microseconds(0));
+    int begun = 0;
+    for (int round = 0; round < 200; ++round) {
+        QSet<qint64> states;
+        for (const auto& reader : daybook::readers_in_one_state(8))
+            states << reader->integer("SELECT id FROM invoices").value_or(0);
+        ASSERT_LE(states.size(), 1) << "in round " << round;
+        begun += !states.isEmpty();
+    }
+    EXPECT_GT(begun, 0);
+    EXPECT_TRUE(mover.still_moves());
+}
+
+TEST(History, AllTimeIsReadWholeWhereTheRowidOfAnotherProgramsTableCannotBeRead)
+{
+    constexpr auto kColumns = "id INTEGER PRIMARY KEY, date TEXT, total REAL, paid INTEGER, discount REAL, "
+                              "patient TEXT";
+    for (const QString& table : {QString("CREATE TABLE invoices (%1, rowid INTEGER)").arg(kColumns),
+                                 QString("CREATE TABLE invoices (%1) WITHOUT ROWID").arg(kColumns)}) {
+        SCOPED_TRACE(table.toStdString());
+        const support::Lab lab;
+        history_sql(table);
+        daybook::init_daybook();
+        history_sql(kTwoParts);
+        const daybook::HistoryTotals all = daybook::get_history_totals({}, "");
+        EXPECT_EQ((QList{all.paid.value(), all.unpaid.value()}),
+                  (QList<std::optional<double>>{10'000, 10'000}));
+        EXPECT_EQ(dates_of(paged_through("шевчук")), dates_of(get_filtered_history({}, "шевчук")));
+        EXPECT_EQ(paged_through("шевчук").size(), 32);
+    }
+}
+
+TEST(History, ADamagedPageInOnePartOfAllTimeFailsTheWholeReading)
+{
+    const support::Lab lab;
+    daybook::init_daybook();
+    history_sql(kTwoParts);
+    // The first part then holds every invoice but this one, and the damage.
+    history_sql("INSERT INTO invoices (id, total, paid, discount) VALUES (9000000000000000000, 1, 1, 0)");
+    support::zero_a_page_of(config::paths().DB_HISTORY_PATH, "invoices");
+    EXPECT_ANY_THROW(daybook::get_history_totals({}, ""));
+    EXPECT_ANY_THROW(paged_through("шевчук"));
+}
+
+TEST(Parts, AreAllReadBeforeTheFirstFailureIsPassedOn)
+{
+    const support::Lab lab;
+    daybook::init_daybook();
+    // Whichever thread takes which part, and the caller's own may take one.
+    for (int round = 0; round < 20; ++round) {
+        std::atomic<bool> slow_ended = false;
+        const auto read = [&slow_ended](Connection&, const daybook::RowRange& range) {
+            if (range.first == 0)
+                throw std::runtime_error("a damaged page");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            slow_ended = true;
+            return 0;
+        };
+        const auto then = [](Connection&, const QList<int>& parts) { return parts.size(); };
+        EXPECT_THAT(
+            [&] {
+                daybook::read_parts(QList<daybook::RowRange>{{0, 0}, {1, 1}}, read, then);
+            },
+            testing::ThrowsMessage<std::runtime_error>(testing::StrEq("a damaged page")));
+        ASSERT_TRUE(slow_ended) << "in round " << round;
+    }
 }
 
 TEST(History, FindsAnAmountThatIsNoNumberInEveryAmountColumnOfAnInvoice)

@@ -244,12 +244,17 @@ HistoryPage get_history_page(const records::Period& period, const QString& searc
                                            within(conditions, range), after, size);
             return part.list(query.sql, query.values, [](const Row& row) { return row.value(0); });
         };
-        database::Values found;
-        for (const database::Values& rows : read_parts(parts, page_of_part))
-            found += rows;
-        Conditions in_parts = conditions;
-        in_parts.add("rowid IN (" + QList<QString>(found.size(), "?").join(", ") + ')', found);
-        return read_page(db, in_parts);
+        const auto page_among = [&](Connection& part, const QList<database::Values>& rows_of_parts) {
+            database::Values found;
+            for (const database::Values& rows : rows_of_parts)
+                found += rows;
+            Conditions in_parts = conditions;
+            in_parts.add("rowid IN (" + QList<QString>(found.size(), "?").join(", ") + ')', found);
+            return read_page(part, in_parts);
+        };
+        if (auto page = read_parts(parts, page_of_part, page_among))
+            return *std::move(page);
+        return read_page(db, conditions);
     });
 }
 

@@ -4,7 +4,11 @@
 
 #include <QtConcurrentMap>
 
-/// Reading all the invoices on several cores at once. Only for this library's own sources.
+#include <exception>
+#include <memory>
+#include <vector>
+
+/// Reading all the invoices on several cores at once. Only for this library's own sources and their tests.
 namespace daybook {
 
 /// The rows from rowid `first` to `last`, both included. Every row has one, whatever its id.
@@ -14,32 +18,54 @@ struct RowRange {
 };
 
 /// The parts that the cores share in reading the period's invoices: none for a period, whose invoices the
-/// date's index finds, and for all time a range for each core that they keep busy, or one where they keep
-/// only one.
+/// date's index finds, nor for a table whose rowid cannot be read; for all time a range for each core that
+/// they keep busy, or one where they keep only one. Together the ranges hold every rowid there can be, so
+/// that they hold every row of any committed state, not only of the one that they were cut from.
 QList<RowRange> parts_to_share(Connection& db, const records::Period& period);
 
 /// The conditions, and that the row lies in the range.
 Conditions within(Conditions conditions, const RowRange& range);
 
-/// What `read(connection, range)` gives for each of `parts`, in their order. The parts are read at once, each
-/// on a connection of its own, inside the caller's block that keeps this program's writers away. The first
-/// failure is passed on.
-template <typename Read>
-auto read_parts(const QList<RowRange>& parts, Read&& read)
+/// `count` connections to the history, each in a read of its own that has begun, all in one committed state;
+/// none where other programs' commits kept coming between their beginnings.
+std::vector<std::unique_ptr<Connection>> readers_in_one_state(qsizetype count);
+
+/// What `then(connection, results)` makes of what `read(connection, range)` gives for each of `parts`, in
+/// their order. The parts are read at once, each on a connection of its own, and `then` on one of theirs, all
+/// in one committed state; nothing where none could be had. The first failure is passed on once every part
+/// has returned, for until then the parts read through the caller's frame, and inside its block, which keeps
+/// this program's writers away.
+template <typename Read, typename Then>
+auto read_parts(const QList<RowRange>& parts, Read&& read, Then&& then)
 {
     using Result = std::invoke_result_t<Read, Connection&, const RowRange&>;
-    const auto read_part = [&read](const RowRange& range) {
-        Connection part(config::paths().DB_HISTORY_PATH, database::kBlockTimeout);
-        database::configure_for_block(part);
-        // Each page is read once: a cache for each part would only take memory.
-        part.run("PRAGMA cache_size = 16");
-        return read(part, range);
+    using Outcome = std::pair<Result, std::exception_ptr>;
+    std::optional<std::invoke_result_t<Then, Connection&, QList<Result>>> made;
+
+    std::vector<std::unique_ptr<Connection>> readers = readers_in_one_state(parts.size());
+    if (readers.empty())
+        return made;
+    QList<std::pair<Connection*, RowRange>> work;
+    for (qsizetype part = 0; part < parts.size(); ++part)
+        work.append({readers[part].get(), parts[part]});
+    // QtConcurrent would pass on the first exception while the other parts still read.
+    const auto read_part = [&read](const std::pair<Connection*, RowRange>& part) {
+        Outcome outcome;
+        try {
+            outcome.first = read(*part.first, part.second);
+        } catch (...) {
+            outcome.second = std::current_exception();
+        }
+        return outcome;
     };
-    try {
-        return QtConcurrent::blockingMapped<QList<Result>>(parts, read_part);
-    } catch (const QUnhandledException& failure) {
-        std::rethrow_exception(failure.exception());
+    QList<Result> results;
+    for (Outcome& outcome : QtConcurrent::blockingMapped<QList<Outcome>>(work, read_part)) {
+        if (outcome.second)
+            std::rethrow_exception(outcome.second);
+        results.append(std::move(outcome.first));
     }
+    made.emplace(then(*readers.front(), std::move(results)));
+    return made;
 }
 
 } // namespace daybook

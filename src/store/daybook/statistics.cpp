@@ -20,22 +20,26 @@ HistoryTotals get_history_totals(const records::Period& period, const QString& s
         return HistoryTotals{row.sum(0), row.sum(1), row.sum(2), row.sum(3)};
     };
     return read_history([&](Connection& db) {
-        const QList<RowRange> parts = parts_to_share(db, period);
-        if (parts.size() < 2)
-            return db.list(sql + conditions.sql, conditions.values, read).first();
         // All time reads every invoice, and a search each of its texts: the cores share the reading.
         const auto sum_part = [&](Connection& part, const RowRange& range) {
             const Conditions in_part = within(conditions, range);
             return part.list(sql + in_part.sql, in_part.values, read).first();
         };
-        HistoryTotals totals;
-        for (const HistoryTotals& part : read_parts(parts, sum_part)) {
-            totals.paid += part.paid;
-            totals.unpaid += part.unpaid;
-            totals.discounts += part.discounts;
-            totals.surcharges += part.surcharges;
+        const auto add_up = [](Connection&, const QList<HistoryTotals>& parts) {
+            HistoryTotals totals;
+            for (const HistoryTotals& part : parts) {
+                totals.paid += part.paid;
+                totals.unpaid += part.unpaid;
+                totals.discounts += part.discounts;
+                totals.surcharges += part.surcharges;
+            }
+            return totals;
+        };
+        if (const QList<RowRange> parts = parts_to_share(db, period); parts.size() > 1) {
+            if (const auto totals = read_parts(parts, sum_part, add_up))
+                return *totals;
         }
-        return totals;
+        return db.list(sql + conditions.sql, conditions.values, read).first();
     });
 }
 
