@@ -10,6 +10,8 @@
 #include <csignal>
 #include <thread>
 
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -397,13 +399,14 @@ QList<records::StoredInvoice> paged_through(const QString& search)
 }
 
 /// Another program, which moves the invoice of rowid `near` to `far` and back, in a commit each, until it is
-/// ended.
+/// ended. It keeps one connection open, and so the log's files are there throughout.
 class Mover {
 public:
     static constexpr qint64 kNear = -5;
     static constexpr qint64 kFar = 9'000'000'000'000'000'000;
 
-    Mover(const QString& path, std::chrono::microseconds pause)
+    /// `reinserts`: the invoice is inserted anew and its old row deleted, instead of being moved.
+    Mover(const QString& path, std::chrono::microseconds pause, bool reinserts = false)
         : pid_(fork())
     {
         if (pid_ != 0)
@@ -412,7 +415,13 @@ public:
             Connection db(path);
             for (qint64 to = kFar;; to = to == kFar ? kNear : kFar) {
                 db.in_transaction(database::Access::Write, [&] {
-                    db.run("UPDATE invoices SET id = ? WHERE id IN (?, ?)", {to, kNear, kFar});
+                    if (!reinserts)
+                        return void(
+                            db.run("UPDATE invoices SET id = ? WHERE id IN (?, ?)", {to, kNear, kFar}));
+                    db.run("INSERT INTO invoices (id, date, total, paid, discount, patient) "
+                           "SELECT ?, date, total, paid, discount, patient FROM invoices WHERE id IN (?, ?)",
+                           {to, kNear, kFar});
+                    db.run("DELETE FROM invoices WHERE id = ?", {to == kFar ? kNear : kFar});
                 });
                 std::this_thread::sleep_for(pause);
             }
@@ -435,8 +444,49 @@ private:
     pid_t pid_;
 };
 
-TEST(History, AllTimeIsReadInOneCommittedStateWhileAnotherProgramMovesAnInvoiceBetweenItsParts)
+/// The whole process is the user nobody for as long as it lives, and root again after. Only root can make it.
+class AsNobody {
+public:
+    AsNobody()
+    {
+        // Root stays the saved user, who may become root again.
+        const passwd* nobody = getpwnam("nobody");
+        holds_ = nobody && setresgid(nobody->pw_gid, nobody->pw_gid, 0) == 0
+                 && setresuid(nobody->pw_uid, nobody->pw_uid, 0) == 0;
+    }
+
+    ~AsNobody()
+    {
+        if (setresuid(0, 0, 0) != 0 || setresgid(0, 0, 0) != 0)
+            std::abort();
+    }
+
+    Q_DISABLE_COPY_MOVE(AsNobody)
+
+    bool holds() const { return holds_; }
+
+private:
+    bool holds_ = false;
+};
+
+/// How another program changes the history while all time is read, and who reads it.
+struct Beside {
+    bool reinserts;
+    bool as_reader_who_may_only_read;
+};
+
+void PrintTo(const Beside& beside, std::ostream* out)
 {
+    *out << (beside.reinserts ? "an invoice inserted anew" : "an invoice moved")
+         << (beside.as_reader_who_may_only_read ? ", read by a user who may only read it" : "");
+}
+
+class AllTime : public testing::TestWithParam<Beside> {};
+
+TEST_P(AllTime, IsReadInOneCommittedStateWhileAnotherProgramMovesAnInvoiceBetweenItsParts)
+{
+    if (GetParam().as_reader_who_may_only_read && geteuid() != 0)
+        GTEST_SKIP() << "Reading as another user needs root";
     const support::Lab lab;
     daybook::init_daybook();
     const QString path = config::paths().DB_HISTORY_PATH;
@@ -450,18 +500,45 @@ TEST(History, AllTimeIsReadInOneCommittedStateWhileAnotherProgramMovesAnInvoiceB
     const QStringList tarases = dates_of(get_filtered_history({}, "шевчук"));
     ASSERT_EQ(tarases.size(), 33);
 
-    const Mover mover(path, std::chrono::microseconds(500));
-    for (int round = 0; round < 20 && !HasFailure(); ++round) {
-        SCOPED_TRACE(round);
-        const daybook::HistoryTotals all = daybook::get_history_totals({}, "");
-        EXPECT_EQ((QList{all.paid.value(), all.unpaid.value()}),
-                  (QList<std::optional<double>>{11'000, 10'000}));
-        const daybook::HistoryTotals found = daybook::get_history_totals({}, "ШЕВЧУК");
-        EXPECT_EQ((found.paid + found.unpaid).value(), 1032);
-        EXPECT_EQ(dates_of(paged_through("шевчук")), tarases);
+    // Every committed state holds the same.
+    const auto what_differs = [&tarases]() -> std::string {
+        for (int round = 0; round < 20; ++round) {
+            const daybook::HistoryTotals all = daybook::get_history_totals({}, "");
+            const daybook::HistoryTotals found = daybook::get_history_totals({}, "ШЕВЧУК");
+            const QStringList paged = dates_of(paged_through("шевчук"));
+            if (all.paid.value() != 11'000 || all.unpaid.value() != 10'000
+                || (found.paid + found.unpaid).value() != 1032 || paged != tarases) {
+                return QString("in round %1: paid %2, unpaid %3, Taras's %4, and %5 of his invoices")
+                    .arg(round)
+                    .arg(all.paid.value().value_or(-1))
+                    .arg(all.unpaid.value().value_or(-1))
+                    .arg((found.paid + found.unpaid).value().value_or(-1))
+                    .arg(paged.size())
+                    .toStdString();
+            }
+        }
+        return {};
+    };
+    if (GetParam().as_reader_who_may_only_read) {
+        // The laboratory's folder, and the test's own around it.
+        const QString folder_of_lab = QFileInfo(path).path();
+        for (const QString& folder : {folder_of_lab, QFileInfo(folder_of_lab).path()})
+            ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    }
+    const Mover mover(path, std::chrono::microseconds(500), GetParam().reinserts);
+    if (GetParam().as_reader_who_may_only_read) {
+        const AsNobody nobody;
+        ASSERT_TRUE(nobody.holds());
+        EXPECT_EQ(what_differs(), "");
+    } else {
+        EXPECT_EQ(what_differs(), "");
     }
     EXPECT_TRUE(mover.still_moves());
 }
+
+INSTANTIATE_TEST_SUITE_P(History, AllTime,
+                         testing::Values(Beside{false, false}, Beside{true, false}, Beside{false, true},
+                                         Beside{true, true}));
 
 TEST(Parts, BeginInOneCommittedStateOrNotAtAllWhileAnotherProgramCommitsWithoutRest)
 {
