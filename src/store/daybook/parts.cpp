@@ -55,28 +55,30 @@ Conditions within(Conditions conditions, const RowRange& range)
     return conditions;
 }
 
-std::vector<std::unique_ptr<Connection>> readers_in_one_state(qsizetype count)
+QList<std::shared_ptr<Connection>> readers_in_one_state(qsizetype count)
 {
     const QString& path = config::paths().DB_HISTORY_PATH;
-    std::vector<std::unique_ptr<Connection>> readers;
-    for (qsizetype reader = 0; reader < count; ++reader) {
-        auto& connection = *readers.emplace_back(std::make_unique<Connection>(path, database::kBlockTimeout));
-        database::configure_for_block(connection);
-        // Each page is read once: a cache for each part would only take memory.
-        connection.run("PRAGMA cache_size = 16");
-    }
-    // Each reader sees the state committed when its read begins. This connection reads none of its own, and
-    // so its data_version changes with every commit of another connection: where it stays as it was, no
-    // commit came while the readers began. On a file opened as one that nobody changes, where it never
-    // changes, the caller's block reads everything again once a writer has come.
-    Connection watch(path, database::kBlockTimeout);
+    // Opened at once, for each takes a while. The last one only watches.
+    QList<std::shared_ptr<Connection>> readers =
+        each_at_once(QList<qsizetype>(count + 1), [&path](qsizetype) {
+            auto reader = std::make_shared<Connection>(path, database::kBlockTimeout);
+            database::configure_for_block(*reader);
+            // Each page is read once: a cache for each part would only take memory.
+            reader->run("PRAGMA cache_size = 16");
+            return reader;
+        });
+    const std::shared_ptr<Connection> watch = readers.takeLast();
+    // Each reader sees the state committed when its read begins. The watch reads none of its own, and so its
+    // data_version changes with every commit of another connection: where it stays as it was, no commit came
+    // while the readers began. On a file opened as one that nobody changes, where it never changes, the
+    // caller's block reads everything again once a writer has come.
     for (int attempt = 0; attempt < kTries; ++attempt) {
-        const std::optional<qint64> version = watch.integer("PRAGMA data_version");
+        const std::optional<qint64> version = watch->integer("PRAGMA data_version");
         for (const auto& reader : readers) {
             reader->run("BEGIN");
             reader->run("SELECT 1 FROM sqlite_master LIMIT 0");
         }
-        if (watch.integer("PRAGMA data_version") == version)
+        if (watch->integer("PRAGMA data_version") == version)
             return readers;
         for (const auto& reader : readers)
             reader->run("ROLLBACK");
