@@ -27,6 +27,13 @@ Listing load_listing(const Selection& selection)
             daybook::find_unreadable_invoice(selection.bounds(), selection.search, selection.payment)};
 }
 
+Statistics load_statistics(const records::Period& period)
+{
+    if (auto unreadable = daybook::find_unreadable_invoice(period, {}, records::PaymentFilter::All))
+        return {.unreadable = std::move(unreadable)};
+    return {.rows = daybook::get_work_statistics(period)};
+}
+
 daybook::HistoryPage load_page(const Selection& selection, const std::optional<daybook::HistoryKey>& after)
 {
     return daybook::get_history_page(selection.bounds(), selection.search, selection.payment, after,

@@ -39,9 +39,18 @@ struct Totals {
     bool searched = false;
 };
 
+/// The work of a period per type, as `daybook::get_work_statistics` sums it.
+struct Statistics {
+    QList<daybook::WorkStatistic> rows;
+
+    /// As in `Listing`. Its items would be counted as 0, so there are no rows.
+    std::optional<QString> unreadable;
+};
+
 /// These belong on a worker thread, and throw a database error.
 Listing load_listing(const Selection& selection);
 Totals load_totals(const Selection& selection);
+Statistics load_statistics(const records::Period& period);
 
 /// The page of the selection's invoices after `after`, or the first.
 daybook::HistoryPage load_page(const Selection& selection,

@@ -1,5 +1,6 @@
 #include "ledger/statistics_model.h"
 
+#include "ledger/listing.h"
 #include "platform/console.h"
 #include "records/numbers.h"
 
@@ -29,9 +30,11 @@ void StatisticsModel::load_stats()
     newest_load_ = std::make_unique<QObject>();
     const records::Period bounds = all_time_ ? records::Period{} : period_.period();
     page_.in_background(
-        newest_load_.get(), [bounds] { return daybook::get_work_statistics(bounds); },
-        [this](QList<Statistic> statistics) {
-            rows_.reset(std::move(statistics));
+        newest_load_.get(), [bounds] { return load_statistics(bounds); },
+        [this](Statistics statistics) {
+            if (statistics.unreadable)
+                return page_.show_error(t("invoice_unreadable", {{"inv_num", *statistics.unreadable}}));
+            rows_.reset(std::move(statistics.rows));
             if (std::ranges::any_of(rows_.rows(), [](const Statistic& row) { return !row.total.value(); }))
                 page_.show_error(t("error_amount_too_large"));
         },

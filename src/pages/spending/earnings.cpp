@@ -5,7 +5,10 @@
 #include "records/sum.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
+
+#include <cmath>
 
 namespace spending {
 namespace {
@@ -87,6 +90,23 @@ FoundWork find_work(const records::PayoutBasis& basis, const QString& whole_invo
             found.works.append({invoice, job});
     }
     return found;
+}
+
+double read_percent(const QString& text)
+{
+    if (const auto percent = records::parse_number(text))
+        return *percent;
+    // Digits beyond the largest number, read as 0, would pay the work with nothing. A whole part that is not
+    // 0 makes a number of at least 1, which no double holds only when it is too large.
+    static const QRegularExpression beyond_largest(
+        QRegularExpression::anchoredPattern(R"(\+?0*[1-9][0-9]*(\.[0-9]*)?)"));
+    const QString trimmed = text.trimmed();
+    return beyond_largest.match(trimmed).hasMatch() || trimmed == records::kBeyondLargest ? HUGE_VAL : 0;
+}
+
+QString percent_text(double percent)
+{
+    return std::isfinite(percent) ? records::format_decimal(percent) : records::kBeyondLargest.toString();
 }
 
 std::optional<records::Payout> calculate_payout(const QList<Work>& works, double percent)

@@ -45,6 +45,14 @@ struct FoundWork {
 /// `whole_invoice_process`. Throws `platform::Error` when a price in a delivered invoice's text is no number.
 FoundWork find_work(const records::PayoutBasis& basis, const QString& whole_invoice_process);
 
+/// The percentage typed for all invoices. Text that is no number gives 0; digits beyond the largest number,
+/// and the `records::kBeyondLargest` that stands for them, give an infinity: they ask for more than any
+/// amount.
+double read_percent(const QString& text);
+
+/// The text that `read_percent` reads back as `percent`: 10.0, 12.5, or `records::kBeyondLargest`.
+QString percent_text(double percent);
+
 /// Pays every priced job, and the percentage once for each invoice that has unpriced ones. None when that
 /// comes to more than the largest number.
 std::optional<records::Payout> calculate_payout(const QList<Work>& works, double percent);

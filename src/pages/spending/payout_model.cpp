@@ -98,7 +98,7 @@ void PayoutModel::open_details(const Calculation& calculation)
             &PayoutModel::generate_internal_invoice_action);
     connect(this, &PayoutModel::calculation_dropped, details.get(), &WorkDetailsModel::close);
 
-    details->set_percent_text(chosen_percent_ ? records::format_decimal(*chosen_percent_)
+    details->set_percent_text(chosen_percent_ ? percent_text(*chosen_percent_)
                                               : QString::number(kDefaultPercent));
     page_.open_dialog(std::move(details));
 }
@@ -117,19 +117,24 @@ void PayoutModel::generate_internal_invoice_action(const records::StoredInvoice&
 
 void PayoutModel::add_salary_to_outlays()
 {
-    if (salary_text_.isEmpty() || !technician_.value())
+    if (!technician_.value())
+        return;
+    std::optional<records::Payout> payout;
+    if (calculation_) {
+        payout = calculate_payout(calculation_->found.works, percent());
+        // Whatever amount was typed, the work would count as paid for less than it earned. The field is empty
+        // then, and a click on it is still told why.
+        if (!payout)
+            return page_.show_error(t("error_amount_too_large"));
+    }
+    if (salary_text_.isEmpty())
         return;
     const auto amount = records::parse_number(salary_text_);
     if (!amount)
         return show_bad_amount();
     // An amount typed while the calculation runs, or after it failed, would leave the work unpaid.
-    if (!calculation_)
-        return refuse_outdated();
-
-    auto payout = calculate_payout(calculation_->found.works, percent());
-    // Whatever amount was typed, the work would count as paid for less than it earned.
     if (!payout)
-        return page_.show_error(t("error_amount_too_large"));
+        return refuse_outdated();
     payout->amount = *amount;
     store([basis = calculation_->basis, payout = *payout, day = config::now().date(),
            purpose = purpose()] { return daybook::record_payout(basis, payout, day, purpose); },

@@ -4,19 +4,24 @@
 #include "records/numbers.h"
 #include "records/sum.h"
 
+#include <cmath>
+
 namespace spending {
 namespace {
 
 /// 1,234.50
 QString format_cell(double amount)
 {
+    // Beside the message that says so, as 0.00 it would pass for nothing earned.
+    if (!std::isfinite(amount))
+        return records::kBeyondLargest.toString();
     return records::format_grouped(amount).replace(' ', ',');
 }
 
 /// 10, 12.5
 QString format_percent(double percent)
 {
-    const QString text = records::format_decimal(percent);
+    const QString text = percent_text(percent);
     return text.endsWith(".0") ? text.chopped(2) : text;
 }
 
@@ -47,7 +52,7 @@ QString WorkDetailsModel::title() const
 void WorkDetailsModel::set_percent_text(const QString& text)
 {
     percent_text_ = text;
-    percent_ = records::parse_number(text).value_or(0);
+    percent_ = read_percent(text);
     custom_percents_.clear();
     emit percent_set(percent_);
     update_dialog_ui();

@@ -412,4 +412,27 @@ TEST_F(History, TheStatisticsHaveAPeriodOfTheirOwn)
     EXPECT_EQ(driver.text("start_date_btn"), "Mar 01, 2026");
 }
 
+TEST_F(History, TheStatisticsOfAPeriodWithAnAmountThatIsNoNumberAreRefusedAndNameIt)
+{
+    open_history();
+    // Read as 0, the item would be counted as $ 0.00.
+    for (const database::Value& total : {database::Value("abc"), database::Value(HUGE_VAL)}) {
+        support::history_sql(
+            "UPDATE invoice_items SET total_item = ? WHERE work_type = 'Repair' AND invoice_id = "
+            "(SELECT id FROM invoices WHERE patient = 'Mary Smith')",
+            {total});
+        driver.click("detailed_stats_btn");
+        expect_snack("An amount of invoice 260303090000 is not a number", "red");
+        EXPECT_FALSE(driver.shows("stats_table/row"));
+
+        // A period without that invoice is counted.
+        driver.pick_date("start_date_btn", {2026, 3, 4});
+        EXPECT_THAT(driver.texts("stats_table/row[1]"), ElementsAre("Repair", "2", "$ 80.00"));
+        driver.click("dlg_all_time_cb");
+        expect_snack("An amount of invoice 260303090000 is not a number", "red");
+        EXPECT_FALSE(driver.shows("stats_table/row"));
+        driver.click("close_btn");
+    }
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include "spending_journey.h"
 #include "support/pdf.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -229,6 +231,47 @@ TEST_F(Payouts, PayBeyondTheLargestNumberIsNeitherShownNorPaid)
     expect_snack(too_large, "red");
     EXPECT_THAT(stored_outlays(), IsEmpty());
     EXPECT_THAT(paid_jobs(), IsEmpty());
+}
+
+TEST_F(Payouts, APercentageBeyondTheLargestNumberPaysNeitherNothingNorAnything)
+{
+    const QString too_large = "An amount is too large to be stored. Please check the prices and quantities.";
+    calculate_for("Anna");
+    driver.click("details_btn");
+    // Pasted, as typed digits before the last ones would already make the pay too large.
+    QGuiApplication::clipboard()->setText(QString(400, '9'));
+    driver.fill("dlg_percent_input", "");
+    driver.press(Qt::Key_V, Qt::ControlModifier);
+    expect_snack(too_large, "red");
+    EXPECT_EQ(driver.text("dlg_salary_total_field"), "");
+    EXPECT_THAT(rows("details_table"), ElementsAre("260305143000|Full invoice (%).|—|%|1|340.00|—",
+                                                   "260305143000|Milling|2|40.00|40.00"));
+    driver.click("close_btn");
+
+    // Opened again, the dialog keeps the percentage as it was.
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "reopened" : "closed");
+        if (reopened) {
+            driver.click("details_btn");
+            EXPECT_EQ(driver.text("dlg_percent_input"), "—");
+            driver.click("close_btn");
+        }
+        for (const QString typed : {"", "74"}) {
+            page.show_snack("Seen");
+            driver.fill("salary_input", typed);
+            driver.click("add_salary_btn");
+            expect_snack(too_large, "red");
+        }
+    }
+    EXPECT_THAT(stored_outlays(), IsEmpty());
+    EXPECT_THAT(paid_jobs(), IsEmpty());
+
+    driver.click("details_btn");
+    driver.fill("dlg_percent_input", "0");
+    driver.click("close_btn");
+    EXPECT_EQ(salary(), "40.00");
+    driver.click("add_salary_btn");
+    EXPECT_THAT(stored_outlays(), ElementsAre("2026-03-05|Salary: Anna (Mar 01, 2026 / Mar 31, 2026)|40.0"));
 }
 
 TEST_F(Payouts, WorkOnAnInvoiceWithAnAmountThatIsNoNumberIsNeitherOfferedNorPaid)

@@ -116,6 +116,36 @@ TEST(Payout, IsNoneOnlyWhenWhatItPaysIsBeyondTheLargestNumber)
     EXPECT_EQ(payout_of_a({delivered(1, 0, "")}, {stored(7, 1, 1, 1e308), stored(8, 1, 1, 1e308)}, 10),
               std::nullopt);
     EXPECT_EQ(payout_of_a({delivered(1, 0, "")}, {stored(7, 1, 2, 1e308)}, 10), std::nullopt);
+
+    // An infinite percentage leaves priced work as it is.
+    EXPECT_EQ(payout_of_a({delivered(1, 340, "A")}, {}, HUGE_VAL), std::nullopt);
+    EXPECT_EQ(payout_of_a({delivered(1, 0, "A")}, {}, HUGE_VAL), std::nullopt);
+    EXPECT_EQ(payout_of_a({delivered(1, 340, "")}, {stored(7, 1, 2, 20)}, HUGE_VAL).value().amount, 40);
+}
+
+TEST(Percent, DigitsBeyondTheLargestNumberAreMoreThanAnyAndAreShownSo)
+{
+    const QString beyond(400, '9');
+    const std::pair<QString, double> cases[] = {
+        {"10", 10},
+        {" 12.5 ", 12.5},
+        {QString(400, '0') + '1', 1},
+        {"", 0},
+        {"abc", 0},
+        {"1,5", 0},
+        {"inf", 0},
+        {"nan", 0},
+        {"0." + QString(400, '0') + '1', 0},
+        {beyond, HUGE_VAL},
+        {" +" + beyond + ".5 ", HUGE_VAL},
+        {"—", HUGE_VAL},
+    };
+    for (const auto& [text, percent] : cases)
+        EXPECT_EQ(spending::read_percent(text), percent) << text.toStdString();
+
+    for (const double percent : {0.0, 10.0, 12.5, 1e308, HUGE_VAL})
+        EXPECT_EQ(spending::read_percent(spending::percent_text(percent)), percent) << percent;
+    EXPECT_EQ(spending::percent_text(HUGE_VAL), "—");
 }
 
 } // namespace
