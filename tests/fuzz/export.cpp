@@ -1,8 +1,10 @@
 // The export into an existing workbook: it either refuses the workbook and leaves the file as it was, or
-// writes sheets that read back as written while every other sheet reads as before; and it can export into its
-// own work again. Its read-back never refuses what the writer took.
+// writes each sheet into the one that the import takes for it, where it reads back as written, while every
+// other sheet reads as before; and it can export into its own work again. Its read-back never refuses what
+// the writer took.
 #include "workbook.h"
 
+#include "importer/layout.h"
 #include "importer/xlsx/package.h"
 #include "importer/xlsx/reader.h"
 #include "importer/xlsx/writer.h"
@@ -71,19 +73,55 @@ QString describe(const QList<Tab>& tabs)
     return fuzz::describe(tables);
 }
 
-/// The tabs that the workbook must read back as, by the rule that the writer promises.
-QList<Tab> expected_after(QList<Tab> tabs, const QList<Sheet>& sheets)
+/// Whether the tab holds the sheet under a name that the import takes for the sheet's.
+bool holds_sheet(const Tab& tab, const Sheet& sheet)
 {
-    for (const Sheet& sheet : sheets) {
-        const Tab written{sheet.table.name, sheet.table};
-        const auto same = std::ranges::find_if(
-            tabs, [&](const Tab& tab) { return importer::xlsx::is_same_sheet_name(tab.name, written.name); });
-        if (same == tabs.end())
-            tabs.append(written);
-        else
-            *same = written;
+    const QString& name = sheet.table.name;
+    return tab.table == Table{tab.name, sheet.table.columns, sheet.table.rows}
+           && (tab.name == name || importer::stand_for_one_table(tab.name, name));
+}
+
+/// A tab as the workbook must read back: as it read before, or as the sheet written in its place.
+struct Expected {
+    Tab tab;
+    const Sheet* written = nullptr;
+
+    /// The written sheet may give the tab another name, but one that differs only in case, so that it shares
+    /// no name with another tab.
+    bool holds(const Tab& after) const
+    {
+        return written == nullptr
+                   ? after == tab
+                   : holds_sheet(after, *written) && importer::xlsx::is_same_sheet_name(after.name, tab.name);
     }
-    return tabs;
+};
+
+/// The tabs that the workbook must read back as, by the rule that the writer promises: each sheet takes the
+/// place of the first tab that the import takes for one with it, else of the tab of its name.
+QList<Expected> expected_after(const QList<Tab>& tabs, const QList<Sheet>& sheets)
+{
+    QList<Expected> expected;
+    for (const Tab& tab : tabs)
+        expected.append({tab});
+    for (const Sheet& sheet : sheets) {
+        const QString& name = sheet.table.name;
+        auto same = std::ranges::find_if(
+            tabs, [&](const Tab& tab) { return importer::stand_for_one_table(tab.name, name); });
+        if (same == tabs.end())
+            same = std::ranges::find_if(
+                tabs, [&](const Tab& tab) { return importer::xlsx::is_same_sheet_name(tab.name, name); });
+        if (same == tabs.end())
+            expected.append({Tab{name, sheet.table}});
+        else
+            expected[same - tabs.begin()].written = &sheet;
+    }
+    return expected;
+}
+
+bool reads_as(const QList<Tab>& after, const QList<Expected>& expected)
+{
+    return std::ranges::equal(expected, after,
+                              [](const Expected& tab, const Tab& read) { return tab.holds(read); });
 }
 
 /// Returns whether the export succeeded.
@@ -93,7 +131,7 @@ bool export_and_check(const QString& path, const QList<Sheet>& sheets)
     const std::optional<QList<Tab>> read_before = read_tabs(path);
 
     try {
-        importer::xlsx::write_sheets(path, sheets);
+        importer::xlsx::write_sheets(path, sheets, importer::stand_for_one_table);
     } catch (const platform::Error& error) {
         if (platform::read_file(path) != before)
             fuzz::fail("a failed export leaves the file as it was", platform::error_text(error));
@@ -107,11 +145,11 @@ bool export_and_check(const QString& path, const QList<Sheet>& sheets)
     if (!after)
         fuzz::fail("what the export wrote is a workbook");
     for (const Sheet& sheet : sheets) {
-        if (!after->contains(Tab{sheet.table.name, sheet.table}))
+        if (std::ranges::none_of(*after, [&](const Tab& tab) { return holds_sheet(tab, sheet); }))
             fuzz::fail("each exported sheet reads back as written", describe(*after));
     }
     // A sheet that could not be read before is only kept as it was.
-    if (read_before && *after != expected_after(*read_before, sheets))
+    if (read_before && !reads_as(*after, expected_after(*read_before, sheets)))
         fuzz::fail("every other sheet reads as before",
                    describe(*read_before) + "\n----\n" + describe(*after));
     return true;

@@ -150,6 +150,9 @@ def workbooks():
     yield workbook_entries({"Notes": notes, "bright smile": clinic}, prefix="x",
                            settings='<workbookPr date1904="1"/>')
     yield workbook_entries(basic, shared_tab=True)
+    # Sheets that the import takes for the export's, under other names, before them.
+    yield workbook_entries({"my info": notes, "Bright_x005F_Smile": clinic, "My Info": profile,
+                            "Bright Smile": notes, "новий": notes})
 
 
 TARGETS = {"teeth": teeth, "shade": shade, "distribution": distribution, "settings_file": settings_file,

@@ -51,7 +51,8 @@ records::Outcome export_to_excel()
             check_sheet_name(sheet.table.name, sheets, t);
             sheets.append(sheet);
         }
-        xlsx::write_sheets(config::paths().EXCEL_FILE_PATH, sheets);
+        // The sheet that the next import takes for a table is the one to hold it.
+        xlsx::write_sheets(config::paths().EXCEL_FILE_PATH, sheets, stand_for_one_table);
         return {true, t("export_success", {{"count", QString::number(sheets.size())}})};
     } catch (const std::exception& error) {
         return {false, t("export_critical_error", {{"error", reason(error, t)}})};

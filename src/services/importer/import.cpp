@@ -98,7 +98,7 @@ private:
             throw platform::Error(t_("import_invalid_name"));
 
         records::Table table = table_from_sheet(sheet);
-        if (const QString earlier = taken_alike(table.name); !earlier.isEmpty())
+        if (const QString earlier = taken_alike(sheet.name); !earlier.isEmpty())
             throw platform::Error(t_("import_same_clinic", {{"sheet", earlier}}));
         if (table.name == database::kProcessesTable)
             check_process_columns(table);
@@ -118,13 +118,12 @@ private:
                   {{"sheet", sheet.name}, {"count", QString::number(table.rows.size())}});
     }
 
-    /// The sheet taken before whose table's name is this one, but for case: SQLite would take its table for
-    /// this one, or a workbook the sheet that the export writes of it. A blank and a "_" name one table.
-    QString taken_alike(const QString& table) const
+    /// The sheet taken before that stands for this one's table: SQLite would take its table for this one, or
+    /// the export write the table into it.
+    QString taken_alike(const QString& sheet) const
     {
-        const auto alike = std::ranges::find_if(taken_sheets_, [&](const QString& sheet) {
-            return xlsx::is_same_sheet_name(database::table_name_of(sheet), table);
-        });
+        const auto alike = std::ranges::find_if(
+            taken_sheets_, [&](const QString& taken) { return stand_for_one_table(taken, sheet); });
         return alike == taken_sheets_.end() ? QString() : *alike;
     }
 

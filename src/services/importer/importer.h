@@ -12,7 +12,8 @@ namespace importer {
 /// cannot be backed up.
 records::Outcome migrate_all_sheets();
 
-/// Writes a sheet per table, without the mail account and the local settings. Other sheets stay as they are.
+/// Writes a sheet per table, without the mail account and the local settings, into the sheet that the import
+/// takes for the table where the workbook has one. Other sheets stay as they are.
 records::Outcome export_to_excel();
 
 } // namespace importer

@@ -72,6 +72,13 @@ bool names_a_contact(const QStringList& columns, const records::Table::Row& row)
 
 } // namespace
 
+bool stand_for_one_table(const QString& sheet, const QString& other)
+{
+    if (sheet == kProfileSheet || other == kProfileSheet)
+        return sheet == other;
+    return xlsx::is_same_sheet_name(database::table_name_of(sheet), database::table_name_of(other));
+}
+
 xlsx::Sheet sheet_from_table(const records::Table& table)
 {
     records::Table sheet{database::clinic_name_of(table.name)};

@@ -8,6 +8,11 @@ namespace importer {
 
 inline constexpr auto kProfileSheet = "My Info";
 
+/// Whether the import takes two sheets for one table, and so takes only the first of them, which the export
+/// then writes: "My Info" stands for the profile alone, any other sheet for the table named after it with
+/// each blank as "_", and case counts no more than among the sheets of a workbook.
+bool stand_for_one_table(const QString& sheet, const QString& other);
+
 /// Without row numbers, secrets and local settings; formatted unless it is the profile.
 xlsx::Sheet sheet_from_table(const records::Table& table);
 

@@ -72,6 +72,37 @@ TEST_F(Workbook, ASheetNamedLikeAnEarlierOneIsReportedAndChangesNothing)
     EXPECT_THAT(row_texts(0), testing::IsSupersetOf({"Crown", "150"}));
 }
 
+TEST_F(Workbook, AnEditComesBackThroughTheUsersOwnSheetOfTheClinic)
+{
+    for (const QString language : {"en", "uk"}) {
+        support::seed_profile({{database::ProfileField::Language, language}});
+        support::openpyxl(R"py(
+            save({'My Info': [['My Name'], ['Lab']], 'S0': [['Work', 'Unit Price'], ['Crown', 150]],
+                  'Notes': [['mine']]})
+            rename_sheets(['Smile_Clinic'])
+        )py");
+        open_catalogue();
+        run("btn_import");
+        driver.click("accept_btn");
+        driver.choose("clinic_dropdown", "🏢 Smile Clinic");
+        driver.fill(cell(0, 1), "175");
+        driver.click("btn_save");
+        open_catalogue();
+        run("btn_export");
+        driver.click("accept_btn");
+        run("btn_import");
+
+        EXPECT_THAT(driver.texts("results_dialog"),
+                    Contains(page.t("import_myinfo_updated") + '\n'
+                             + page.t("import_sheet_success", {{"sheet", "Smile_Clinic"}, {"count", "1"}})));
+        driver.click("accept_btn");
+        driver.choose("clinic_dropdown", "🏢 Smile Clinic");
+        EXPECT_THAT(row_texts(0), testing::IsSupersetOf({"Crown", "175"}));
+        EXPECT_THAT(support::openpyxl("print(load().sheetnames)"),
+                    ElementsAre("['My Info', 'Smile_Clinic', 'Notes']"));
+    }
+}
+
 TEST_F(Workbook, AFailedImportLeavesTheOpenTab)
 {
     open_clinic("Smile Clinic");

@@ -1,3 +1,4 @@
+#include "database/price_lists.h"
 #include "directory.h"
 #include "importer/importer.h"
 #include "platform/files.h"
@@ -76,6 +77,72 @@ TEST_F(Export, ComesBackUnchangedThroughAnImport)
     EXPECT_EQ(contents(), before);
     EXPECT_THAT(openpyxl("print(load().sheetnames)"),
                 ElementsAre("['Bright Smile', 'Clinics', 'My Info', 'Добрий Зуб']"));
+}
+
+TEST_F(Export, WritesEachTableIntoTheSheetThatTheImportTookItFrom)
+{
+    // The user's own names, one stored as a spreadsheet program may store a "_"; the workbook that an export
+    // which added a sheet of its own beside the user's left behind; a sheet that only looks like the
+    // profile's.
+    const struct {
+        QString names;
+        QString table;
+    } cases[] = {
+        {"'Smile_Clinic'", "Smile_Clinic"},
+        {"'Клініка_Усмішка'", "Клініка_Усмішка"},
+        {"'Smile_x005F_Clinic'", "Smile_Clinic"},
+        {"'Smile_Clinic', 'Smile Clinic'", "Smile_Clinic"},
+        {"'Smile Clinic', 'my info'", "Smile_Clinic"},
+    };
+    const QString prices = R"sql(SELECT "My Name", Work, "Unit Price (USD)" FROM My_Info, )sql";
+    for (const auto& [names, table] : cases) {
+        SCOPED_TRACE(names.toStdString());
+        openpyxl(QString(R"py(
+            names = [%1]
+            save({f'S{index}': [['Work', 'Unit Price'], ['Crown', 150 + index]] for index in range(len(names))}
+                 | {'My Info': [['My Name'], ['Lab']], 'Notes': [['mine']]})
+            rename_sheets(names)
+        )py")
+                     .arg(names));
+        const Outcome imported = importer::migrate_all_sheets();
+        ASSERT_TRUE(imported.success);
+        const QStringList tabs = openpyxl("print(len(load().sheetnames))");
+
+        directory_sql(R"sql(UPDATE My_Info SET "My Name" = 'Edited')sql");
+        directory_sql("UPDATE " + table + R"sql( SET "Unit Price (USD)" = 175)sql");
+        ASSERT_TRUE(export_to_excel().success);
+        EXPECT_EQ(openpyxl("print(len(load().sheetnames))"), tabs);
+        const Outcome again = importer::migrate_all_sheets();
+
+        EXPECT_TRUE(again.success);
+        EXPECT_THAT(again.message.split('\n'), testing::IsSubsetOf(imported.message.split('\n')));
+        EXPECT_THAT(directory_sql(prices + table), ElementsAre("Edited|Crown|175.0"));
+    }
+}
+
+TEST_F(Export, GivesAClinicsSheetTheCaseOfItsNewNameInPlace)
+{
+    for (const auto& [name, renamed] :
+         {std::pair{"smile_clinic", "Smile_Clinic"}, {"smile clinic", "Smile Clinic"}}) {
+        SCOPED_TRACE(name);
+        openpyxl(QString(R"py(
+            save({'My Info': [['My Name'], ['Lab']], 'S0': [['Work', 'Unit Price'], ['Crown', 150]],
+                  'Notes': [['mine']]})
+            rename_sheets(['%1'])
+        )py")
+                     .arg(name));
+        ASSERT_TRUE(importer::migrate_all_sheets().success);
+
+        // SQLite refuses a new name that differs only in case.
+        database::rename_clinic("smile_clinic", "Moved");
+        database::rename_clinic("Moved", "Smile_Clinic");
+        ASSERT_TRUE(export_to_excel().success);
+        ASSERT_TRUE(importer::migrate_all_sheets().success);
+
+        EXPECT_THAT(openpyxl("print(*load().sheetnames, sep='\\n')"),
+                    ElementsAre("My Info", renamed, "Notes"));
+        EXPECT_THAT(table_names(), ElementsAre("My_Info", "Smile_Clinic", "Tech_Processes"));
+    }
 }
 
 TEST_F(Export, RefusesAClinicThatCannotHaveASheet)

@@ -135,8 +135,9 @@ TEST_F(Xlsx, ReadsBackWhatWasWrittenAndTheBytesOfEveryOtherSheet)
 {
     openpyxl("save({'Smile': [['Work'], ['old']], 'Notes': [['mine']]})");
     const QList<importer::xlsx::Sheet> sheets{{Table{"Smile", {"Work"}, {{"Crown"}}}, std::nullopt}};
-    const importer::xlsx::ReadBack read_back(importer::xlsx::Package(importer::xlsx::unzip_file(path_)),
-                                             sheets);
+    const importer::xlsx::Package package(importer::xlsx::unzip_file(path_));
+    const importer::xlsx::ReadBack read_back(package, sheets,
+                                             importer::xlsx::placements(package.sheets(), sheets, {}));
     importer::xlsx::write_sheets(path_, sheets);
     const QByteArray written = platform::read_file(path_);
 

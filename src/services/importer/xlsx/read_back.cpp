@@ -34,22 +34,55 @@ std::vector<SheetRow> rows_of(const records::Table& table)
     return rows;
 }
 
+/// The tab's name, with the letters of the written name where the two differ in case only.
+QString name_in_place_of(QString tab, const QString& written)
+{
+    if (is_same_sheet_name(tab, written))
+        return written;
+    if (tab.size() == written.size()) {
+        for (qsizetype position = 0; position < tab.size(); ++position) {
+            if (tab[position].toCaseFolded() == written[position].toCaseFolded())
+                tab[position] = written[position];
+        }
+    }
+    return tab;
+}
+
 } // namespace
 
-ReadBack::ReadBack(const Package& package, const QList<Sheet>& sheets)
+QList<Placement> placements(const QList<SheetEntry>& tabs, const QList<Sheet>& sheets,
+                            const TakesPlaceOf& takes_place_of)
+{
+    QList<Placement> placed;
+    for (const Sheet& sheet : sheets) {
+        const QString& name = sheet.table.name;
+        const auto first = [&](const auto& is_replaced) {
+            const auto tab = std::ranges::find_if(tabs, is_replaced, &SheetEntry::name);
+            return tab == tabs.end() ? std::nullopt : std::optional(tab - tabs.begin());
+        };
+        std::optional<qsizetype> tab;
+        if (takes_place_of)
+            tab = first([&](const QString& tab_name) { return takes_place_of(name, tab_name); });
+        if (!tab)
+            tab = first([&](const QString& tab_name) { return is_same_sheet_name(tab_name, name); });
+        placed.append({tab, tab ? name_in_place_of(tabs[*tab].name, name) : name});
+    }
+    return placed;
+}
+
+ReadBack::ReadBack(const Package& package, const QList<Sheet>& sheets, const QList<Placement>& placements)
 {
     // Without the texts and the styles that every sheet shares, no written sheet could be read back.
     const WorkbookReader shared_parts(package);
     for (const SheetEntry& entry : package.sheets())
         tabs_.append({entry.name, digest_of(package.content(entry.link.target)), std::nullopt});
-    for (const Sheet& sheet : sheets) {
-        const Tab tab{sheet.table.name, {}, sheet.table};
-        const auto same = std::ranges::find_if(
-            tabs_, [&](const Tab& existing) { return is_same_sheet_name(existing.name, tab.name); });
-        if (same == tabs_.end())
-            tabs_.append(tab);
+    for (qsizetype sheet = 0; sheet < sheets.size(); ++sheet) {
+        const Placement& placement = placements[sheet];
+        const Tab tab{placement.name, {}, sheets[sheet].table};
+        if (placement.tab)
+            tabs_[*placement.tab] = tab;
         else
-            *same = tab;
+            tabs_.append(tab);
     }
 }
 

@@ -119,25 +119,21 @@ void remove_names_of(pugi::xml_node workbook, qsizetype position)
 }
 
 /// Returns the size of the sheet's part.
-qsizetype put_sheet(Package& package, const QString& name, const pugi::xml_document& worksheet)
+qsizetype put_sheet(Package& package, const Placement& placement, const pugi::xml_document& worksheet)
 {
-    const QList<SheetEntry> entries = package.sheets();
-    const auto old = std::ranges::find_if(
-        entries, [&](const SheetEntry& entry) { return is_same_sheet_name(entry.name, name); });
-
     const pugi::xml_document workbook = package.read(package.workbook_path());
     const pugi::xml_node tabs = xml::child(workbook.document_element(), "sheets");
     pugi::xml_node tab;
-    if (old == entries.end()) {
+    if (!placement.tab) {
         tab = append_tab(tabs);
     } else {
         // Its comments, drawings, print area and the like go with it.
-        package.remove(old->link.target);
-        tab = xml::children(tabs, "sheet")[old - entries.begin()];
+        package.remove(package.sheets()[*placement.tab].link.target);
+        tab = xml::children(tabs, "sheet")[*placement.tab];
         tab.remove_attribute(xml::prefixed_attribute(tab, "id"));
-        remove_names_of(workbook.document_element(), old - entries.begin());
+        remove_names_of(workbook.document_element(), *placement.tab);
     }
-    xml::set(tab, {"name", xml::escape(name)});
+    xml::set(tab, {"name", xml::escape(placement.name)});
     xml::set(tab, {"xmlns:r", package.link_namespace()});
     const Link link = package.add("worksheet", worksheet);
     xml::set(tab, {"r:id", link.id});
@@ -192,7 +188,8 @@ namespace {
 /// The workbook packed with the sheets in it, once it reads back so. `largest` is then the sheet with the
 /// largest part, once one is written. A sheet too large to be built throws `SheetTooLarge`; a workbook too
 /// large as a whole, `TooLarge`.
-QByteArray written(Entries entries, const QList<Sheet>& sheets, const Sheet*& largest)
+QByteArray written(Entries entries, const QList<Sheet>& sheets, const TakesPlaceOf& takes_place_of,
+                   const Sheet*& largest)
 {
     qsizetype largest_size = -1;
     // The package is let go before what it packed is read back, so that the two are never held at once.
@@ -200,15 +197,17 @@ QByteArray written(Entries entries, const QList<Sheet>& sheets, const Sheet*& la
         Package package(std::move(entries));
         // Writing a sheet into a part that another sheet shows would change that one too.
         package.check_sheet_parts();
-        ReadBack expected(package, sheets);
+        const QList<Placement> placed = placements(package.sheets(), sheets, takes_place_of);
+        ReadBack expected(package, sheets, placed);
 
         const QString xml_namespace =
             xml::namespace_of(package.read(package.workbook_path()).document_element());
         Styles styles(package, xml_namespace);
-        for (const Sheet& sheet : sheets) {
+        for (qsizetype position = 0; position < sheets.size(); ++position) {
+            const Sheet& sheet = sheets[position];
             qsizetype size = 0;
             try {
-                size = put_sheet(package, sheet.table.name, worksheet_of(sheet, xml_namespace, styles));
+                size = put_sheet(package, placed[position], worksheet_of(sheet, xml_namespace, styles));
             } catch (const TooLarge&) {
                 throw SheetTooLarge(sheet.table.name, SheetTooLarge::Cause::Sheet);
             }
@@ -225,12 +224,12 @@ QByteArray written(Entries entries, const QList<Sheet>& sheets, const Sheet*& la
 
 } // namespace
 
-void write_sheets(const QString& path, const QList<Sheet>& sheets)
+void write_sheets(const QString& path, const QList<Sheet>& sheets, const TakesPlaceOf& takes_place_of)
 {
     const Sheet* largest = nullptr;
     try {
-        platform::write_file(
-            path, written(QFile::exists(path) ? unzip_file(path) : blank_workbook(), sheets, largest));
+        platform::write_file(path, written(QFile::exists(path) ? unzip_file(path) : blank_workbook(), sheets,
+                                           takes_place_of, largest));
     } catch (const SheetTooLarge&) {
         throw;
     } catch (const TooLarge&) {
@@ -248,7 +247,7 @@ void check_writable(const Sheet& sheet)
         return;
     const Sheet* largest = nullptr;
     try {
-        written(blank_workbook(), {sheet}, largest);
+        written(blank_workbook(), {sheet}, {}, largest);
     } catch (const SheetTooLarge&) {
         throw;
     } catch (const TooLarge&) {

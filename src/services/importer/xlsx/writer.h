@@ -3,6 +3,7 @@
 #include "importer/xlsx/bounds.h"
 #include "records/table.h"
 
+#include <functional>
 #include <optional>
 
 namespace importer::xlsx {
@@ -30,6 +31,9 @@ bool is_valid_sheet_name(const QString& name);
 /// Names that differ only in case cannot stand in one workbook.
 bool is_same_sheet_name(const QString& left, const QString& right);
 
+/// Whether a sheet written under the name `written` takes the place of the workbook's sheet `tab`.
+using TakesPlaceOf = std::function<bool(const QString& written, const QString& tab)>;
+
 /// What a cell of a written sheet holds: an empty text is an empty cell, a number that is not finite its
 /// text.
 records::Cell written_form(const records::Cell& value);
@@ -45,13 +49,14 @@ public:
     Cause cause;
 };
 
-/// Puts each sheet in the place of the workbook's sheet of that name, or else after the last one; the other
-/// sheets stay as they are, unread, and so do the texts that they share, those that only a replaced sheet
-/// used included. A workbook that does not exist starts with an empty "Sheet1". The names must be valid and
-/// distinct. A workbook in which a sheet has no part of its own is taken as damaged, and what was
-/// written is read back before it replaces the file. Throws `platform::Error`, leaving the file as it was,
-/// and `SheetTooLarge` when what it writes is too large to be read again.
-void write_sheets(const QString& path, const QList<Sheet>& sheets);
+/// Puts each sheet in the place of the first of the workbook's sheets that it takes the place of, else of the
+/// sheet of its name, or else after the last one (`placements`); the other sheets stay as they are, unread,
+/// and so do the texts that they share, those that only a replaced sheet used included. A workbook that does
+/// not exist starts with an empty "Sheet1". The names must be valid and distinct. A workbook in which a sheet
+/// has no part of its own is taken as damaged, and what was written is read back before it replaces the file.
+/// Throws `platform::Error`, leaving the file as it was, and `SheetTooLarge` when what it writes is too large
+/// to be read again.
+void write_sheets(const QString& path, const QList<Sheet>& sheets, const TakesPlaceOf& takes_place_of = {});
 
 /// Throws `SheetTooLarge` when the sheet is too large to be written even into a workbook of its own. Only a
 /// large sheet is tried.
