@@ -98,6 +98,8 @@ sqlite3_file* file_of(SQLite::Database& db)
 
 /// Takes SQLite's own lock of a reader on the file, waiting while a writer holds it. Until it is let go, no
 /// writer of the file's own journal changes it, and none removes the log's files: that takes the file whole.
+/// A writer in the log's mode still writes the log back into the file, and leaves the log's files there.
+/// Closing a handle of the file that SQLite does not know of lets go of it, as of every lock of this process.
 void hold_as_reader(SQLite::Database& db, std::chrono::seconds timeout)
 {
     sqlite3_file* file = file_of(db);
@@ -133,9 +135,10 @@ Connection::Connection(const QString& db_path, std::chrono::seconds timeout)
 /// still may not, and every write fails; those of another user keep the owner from writing. So SQLite reads
 /// such a database itself only where it makes nothing: in its rollback journal's mode, or in the log's mode
 /// once the log's files are there, or when the log holds commits, which must be read. Otherwise nobody has
-/// the database open in the log's mode, and it is read as one that nobody changes, which makes no files; the
-/// reader's lock, held meanwhile, keeps writers from writing the log back into it, and a transaction that saw
-/// the log's files come has met a writer and is read again.
+/// the database open in the log's mode, and it is read as one that nobody changes, which makes no files. A
+/// writer may still write its log back into the file meanwhile; but the reader's lock keeps the last one to
+/// close from removing the log's files, so that a transaction that saw them come has met a writer and is
+/// read again.
 void Connection::open()
 {
     const int timeout_ms = static_cast<int>(std::chrono::milliseconds(timeout_).count());
