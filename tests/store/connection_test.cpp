@@ -222,6 +222,67 @@ TEST(Connection, NeverReadsHalfOfWhatAKilledWriterLeftInADatabaseThatMayOnlyBeRe
                 ElementsAre("1|1"));
 }
 
+/// A database in the log's mode, with the log's files there.
+void make_database_with_log(const QString& path)
+{
+    support::run_sql(path, "PRAGMA journal_mode = WAL");
+    support::run_sql(path, "CREATE TABLE t (a)");
+    support::run_sql(path, "INSERT INTO t VALUES (7)");
+    platform::write_file(path + "-wal", {});
+}
+
+/// As a writer does that is the first to open the log: it empties the index before it makes it anew.
+void empty_index_of_log(const QString& path)
+{
+    QFile file(path + "-shm");
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.write(QByteArray(file.size(), '\0')) == file.size());
+}
+
+TEST(Connection, WaitsForAWriterToMakeTheIndexOfTheLogOfADatabaseThatMayOnlyBeRead)
+{
+    const support::Lab lab;
+    const QString path = config::paths().DB_PATH;
+    make_database_with_log(path);
+    // When it is opened, this process may write neither the file nor the index.
+    const support::HeldOpen held(path);
+    std::optional<support::HeldOpen> index(std::in_place, path + "-shm");
+    if (!held.holds())
+        GTEST_SKIP() << "This system cannot keep a file from being written";
+    Connection reader(path);
+    index.reset();
+
+    support::OtherProgram writer(path);
+    writer.run("SELECT a FROM t");
+    empty_index_of_log(path);
+
+    EXPECT_EQ(reader.in_transaction(database::Access::Read,
+                                    [&reader] { return reader.integer("SELECT a FROM t"); }),
+              7);
+}
+
+TEST(Connection, WaitsAsItOpensForAWriterToMakeTheIndexOfTheLogOfADatabaseThatMayOnlyBeRead)
+{
+    const support::Lab lab;
+    const QString path = config::paths().DB_PATH;
+    make_database_with_log(path);
+    support::OtherProgram writer(path);
+    writer.run("SELECT a FROM t");
+    empty_index_of_log(path);
+    const support::HeldOpen held(path);
+    std::optional<support::HeldOpen> index(std::in_place, path + "-shm");
+    if (!held.holds())
+        GTEST_SKIP() << "This system cannot keep a file from being written";
+
+    // Only once the index may be written again does another writer make it, a moment after the reader came.
+    const std::jthread making([&index, &path] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        index.reset();
+        support::OtherProgram(path).run("SELECT a FROM t");
+    });
+    Connection reader(path);
+    EXPECT_EQ(reader.integer("SELECT a FROM t"), 7);
+}
+
 /// What another program does, in one commit, between two reads of a transaction: it moves the one amount of
 /// the table from its first row to its last, and then writes its log back into the file and closes.
 struct Move {

@@ -112,6 +112,23 @@ void hold_as_reader(SQLite::Database& db, std::chrono::seconds timeout)
         throw SQLite::Exception(sqlite3_errstr(result), result);
 }
 
+/// Whether SQLite refused a read because the log's index was being made anew, which this connection may not
+/// do itself. The writer that makes it is done in a moment; nothing keeps the database from being written.
+bool meets_index_of_log_being_made(int extended_code)
+{
+    return extended_code == SQLITE_READONLY_RECOVERY;
+}
+
+/// Reads the schema, waiting while a writer makes the log's index.
+void read_schema(SQLite::Database& db, std::chrono::seconds timeout)
+{
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (db.tryExec("SELECT 1 FROM sqlite_master LIMIT 0") != SQLITE_OK
+           && meets_index_of_log_being_made(sqlite3_extended_errcode(db.getHandle()))
+           && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 bool is_in_log_mode(SQLite::Database& db)
 {
     sqlite3_file* file = file_of(db);
@@ -159,8 +176,9 @@ void Connection::open()
             database_ = std::move(unchanged);
             companions_ = log;
         } else {
-            // Its first read takes SQLite's own lock while ours still keeps the log's files there.
-            database_->tryExec("SELECT 1 FROM sqlite_master LIMIT 0");
+            // Its first read takes SQLite's own lock while ours still keeps the log's files there: one that
+            // failed would leave the log's files to be taken away, and then be made by this process.
+            read_schema(*database_, timeout_);
         }
     }
     // Otherwise a double-quoted name that matches no column is taken for a text, and stored as data.
@@ -176,6 +194,22 @@ bool Connection::read_again()
 {
     if (!companions_ || open_scopes_ > 0 || log_files_of(path_) == *companions_)
         return false;
+    open();
+    return true;
+}
+
+bool Connection::wait_for_index_of_log(std::chrono::steady_clock::time_point until)
+{
+    try {
+        throw;
+    } catch (const SQLite::Exception& error) {
+        if (open_scopes_ > 0 || !meets_index_of_log_being_made(error.getExtendedErrorCode())
+            || std::chrono::steady_clock::now() >= until)
+            return false;
+    } catch (...) {
+        return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
     open();
     return true;
 }
@@ -233,8 +267,10 @@ void Connection::pass_on_failure() const
     try {
         throw;
     } catch (const SQLite::Exception& error) {
-        // SQLite says "readonly database" also when it is a file beside the database that cannot be written.
-        if ((error.getErrorCode() & 0xff) != SQLITE_READONLY)
+        // SQLite says "readonly database" also when it is a file beside the database that cannot be written,
+        // and when a reader met the log's index being made.
+        if ((error.getErrorCode() & 0xff) != SQLITE_READONLY
+            || meets_index_of_log_being_made(error.getExtendedErrorCode()))
             throw;
         const QString cause =
             what_blocks_writing(QString::fromUtf8(sqlite3_db_filename(database_->getHandle(), "main")));
