@@ -222,13 +222,15 @@ TEST(Connection, NeverReadsHalfOfWhatAKilledWriterLeftInADatabaseThatMayOnlyBeRe
                 ElementsAre("1|1"));
 }
 
-/// A database in the log's mode, with the log's files there.
+/// A database in the log's mode, with the log's files there as SQLite leaves them: the log empty, its index a
+/// page long. SQLite would give an empty index the database's mode as it opens it.
 void make_database_with_log(const QString& path)
 {
     support::run_sql(path, "PRAGMA journal_mode = WAL");
     support::run_sql(path, "CREATE TABLE t (a)");
     support::run_sql(path, "INSERT INTO t VALUES (7)");
     platform::write_file(path + "-wal", {});
+    platform::write_file(path + "-shm", QByteArray(32'768, '\0'));
 }
 
 /// As a writer does that is the first to open the log: it empties the index before it makes it anew.
