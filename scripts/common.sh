@@ -18,7 +18,16 @@ need_packages() {
     done <"$root/packages.txt"
     ((${#missing[@]})) || return 0
 
-    ((EUID == 0)) || sudo=(sudo)
+    if ((EUID != 0)); then
+        if ! type -P sudo >/dev/null; then
+            echo "Missing packages: ${missing[*]}" >&2
+            echo "Without sudo, let root install them once: type su and root's password, then" >&2
+            echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+            echo "and exit." >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
     apt_get update
     apt_get install -y --no-install-recommends "${missing[@]}"

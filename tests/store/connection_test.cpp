@@ -4,6 +4,7 @@
 #include "support/full_disk.h"
 #include "support/held_open.h"
 #include "support/lab.h"
+#include "support/other_program.h"
 #include "support/sql.h"
 
 #include <QDir>
@@ -220,6 +221,120 @@ TEST(Connection, NeverReadsHalfOfWhatAKilledWriterLeftInADatabaseThatMayOnlyBeRe
     EXPECT_THAT(support::run_sql(path, "SELECT count(DISTINCT v), min(v) = max(v) FROM t"),
                 ElementsAre("1|1"));
 }
+
+/// A database in the log's mode, with the log's files there as SQLite leaves them: the log empty, its index a
+/// page long. SQLite would give an empty index the database's mode as it opens it.
+void make_database_with_log(const QString& path)
+{
+    support::run_sql(path, "PRAGMA journal_mode = WAL");
+    support::run_sql(path, "CREATE TABLE t (a)");
+    support::run_sql(path, "INSERT INTO t VALUES (7)");
+    platform::write_file(path + "-wal", {});
+    platform::write_file(path + "-shm", QByteArray(32'768, '\0'));
+}
+
+/// As a writer does that is the first to open the log: it empties the index before it makes it anew.
+void empty_index_of_log(const QString& path)
+{
+    QFile file(path + "-shm");
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.write(QByteArray(file.size(), '\0')) == file.size());
+}
+
+TEST(Connection, WaitsForAWriterToMakeTheIndexOfTheLogOfADatabaseThatMayOnlyBeRead)
+{
+    const support::Lab lab;
+    const QString path = config::paths().DB_PATH;
+    make_database_with_log(path);
+    // When it is opened, this process may write neither the file nor the index.
+    const support::HeldOpen held(path);
+    std::optional<support::HeldOpen> index(std::in_place, path + "-shm");
+    if (!held.holds())
+        GTEST_SKIP() << "This system cannot keep a file from being written";
+    Connection reader(path);
+    index.reset();
+
+    support::OtherProgram writer(path);
+    writer.run("SELECT a FROM t");
+    empty_index_of_log(path);
+
+    EXPECT_EQ(reader.in_transaction(database::Access::Read,
+                                    [&reader] { return reader.integer("SELECT a FROM t"); }),
+              7);
+}
+
+TEST(Connection, WaitsAsItOpensForAWriterToMakeTheIndexOfTheLogOfADatabaseThatMayOnlyBeRead)
+{
+    const support::Lab lab;
+    const QString path = config::paths().DB_PATH;
+    make_database_with_log(path);
+    support::OtherProgram writer(path);
+    writer.run("SELECT a FROM t");
+    empty_index_of_log(path);
+    const support::HeldOpen held(path);
+    std::optional<support::HeldOpen> index(std::in_place, path + "-shm");
+    if (!held.holds())
+        GTEST_SKIP() << "This system cannot keep a file from being written";
+
+    // Only once the index may be written again does another writer make it, a moment after the reader came.
+    const std::jthread making([&index, &path] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        index.reset();
+        support::OtherProgram(path).run("SELECT a FROM t");
+    });
+    Connection reader(path);
+    EXPECT_EQ(reader.integer("SELECT a FROM t"), 7);
+}
+
+/// What another program does, in one commit, between two reads of a transaction: it moves the one amount of
+/// the table from its first row to its last, and then writes its log back into the file and closes.
+struct Move {
+    const char* what;
+    const char* sql;
+};
+
+void PrintTo(const Move& move, std::ostream* out)
+{
+    *out << move.what;
+}
+
+class AMoveByAnotherProgram : public testing::TestWithParam<Move> {};
+
+TEST_P(AMoveByAnotherProgram, IsReadWhollyOrNotAtAllFromADatabaseThatMayOnlyBeRead)
+{
+    const support::Lab lab;
+    const QString path = config::paths().DB_PATH;
+    support::run_sql(path, "PRAGMA journal_mode = WAL");
+    support::run_sql(path, "CREATE TABLE t (id INTEGER PRIMARY KEY, amount INTEGER)");
+    support::run_sql(path, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                           "INSERT INTO t SELECT i, i = 1 FROM n");
+    std::optional<support::HeldOpen> held(std::in_place, path);
+    if (!held->holds())
+        GTEST_SKIP() << "This system cannot keep a file from being written";
+    // With no log there, as one that nobody changes: the other program may write it from now on.
+    Connection reader(path);
+    held.reset();
+
+    bool moved = false;
+    const qint64 sum = reader.in_transaction(database::Access::Read, [&] {
+        const qint64 first = reader.integer("SELECT amount FROM t WHERE id = 1").value_or(-1);
+        if (!std::exchange(moved, true))
+            support::OtherProgram(path).run(GetParam().sql);
+        return first + reader.integer("SELECT amount FROM t WHERE id = 20000").value_or(-1);
+    });
+    EXPECT_EQ(sum, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Connection, AMoveByAnotherProgram,
+    testing::Values(
+        Move{"a move", "BEGIN; UPDATE t SET amount = 0 WHERE id = 1; "
+                       "UPDATE t SET amount = 1 WHERE id = 20000; COMMIT; "
+                       "PRAGMA wal_checkpoint(TRUNCATE)"},
+        // The first read's pages lead to pages that are gone, and the second read fails.
+        Move{"a move that leaves out the rows between",
+             "BEGIN; DELETE FROM t WHERE id BETWEEN 2 AND 19999; UPDATE t SET amount = 0 WHERE id = 1; "
+             "UPDATE t SET amount = 1 WHERE id = 20000; COMMIT; VACUUM; "
+             "PRAGMA wal_checkpoint(TRUNCATE)"}));
 
 /// How another program writes: this one opens a connection for each commit, sqlite3 keeps one open.
 struct Writer {

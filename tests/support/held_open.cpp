@@ -5,25 +5,29 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace support {
 namespace {
 
-/// Root may write whatever its permissions say, but not a file marked immutable.
+/// Root may write whatever its permissions say, but not a file marked immutable. The flag is set by a child
+/// process: closing a handle of the file here would let go of every lock that this process holds on it,
+/// SQLite's too.
 bool set_immutable(const QString& path, bool immutable)
 {
-    const int file = open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (file < 0)
-        return false;
-    int flags = 0;
-    bool done = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
+    const QByteArray name = QFile::encodeName(path);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int file = open(name.constData(), O_RDONLY);
+        int flags = 0;
+        if (file < 0 || ioctl(file, FS_IOC_GETFLAGS, &flags) != 0)
+            _exit(1);
         flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+        _exit(ioctl(file, FS_IOC_SETFLAGS, &flags) == 0 ? 0 : 1);
     }
-    close(file);
-    return done;
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 /// What a folder needs besides, for its files to be read.

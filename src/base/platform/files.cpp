@@ -138,6 +138,10 @@ void FileWriter::commit()
 
 void move_file(const QString& from, const QString& to)
 {
+    // Refused as by write_file and on Windows: a rename alone replaces it wherever its folder may be written.
+    if (const QFileInfo target(to); target.isFile() && !target.isWritable())
+        fail(to, QDir::toNativeSeparators(to) + ": "
+                     + QString::fromStdString(std::generic_category().message(EACCES)));
     // QFile::rename refuses to replace, and removing first would leave a moment without either file.
     std::error_code error;
     std::filesystem::rename(QFile(from).filesystemFileName(), QFile(to).filesystemFileName(), error);

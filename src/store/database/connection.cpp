@@ -98,6 +98,8 @@ sqlite3_file* file_of(SQLite::Database& db)
 
 /// Takes SQLite's own lock of a reader on the file, waiting while a writer holds it. Until it is let go, no
 /// writer of the file's own journal changes it, and none removes the log's files: that takes the file whole.
+/// A writer in the log's mode still writes the log back into the file, and leaves the log's files there.
+/// Closing a handle of the file that SQLite does not know of lets go of it, as of every lock of this process.
 void hold_as_reader(SQLite::Database& db, std::chrono::seconds timeout)
 {
     sqlite3_file* file = file_of(db);
@@ -108,6 +110,23 @@ void hold_as_reader(SQLite::Database& db, std::chrono::seconds timeout)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (result != SQLITE_OK)
         throw SQLite::Exception(sqlite3_errstr(result), result);
+}
+
+/// Whether SQLite refused a read because the log's index was being made anew, which this connection may not
+/// do itself. The writer that makes it is done in a moment; nothing keeps the database from being written.
+bool meets_index_of_log_being_made(int extended_code)
+{
+    return extended_code == SQLITE_READONLY_RECOVERY;
+}
+
+/// Reads the schema, waiting while a writer makes the log's index.
+void read_schema(SQLite::Database& db, std::chrono::seconds timeout)
+{
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (db.tryExec("SELECT 1 FROM sqlite_master LIMIT 0") != SQLITE_OK
+           && meets_index_of_log_being_made(sqlite3_extended_errcode(db.getHandle()))
+           && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 bool is_in_log_mode(SQLite::Database& db)
@@ -133,9 +152,10 @@ Connection::Connection(const QString& db_path, std::chrono::seconds timeout)
 /// still may not, and every write fails; those of another user keep the owner from writing. So SQLite reads
 /// such a database itself only where it makes nothing: in its rollback journal's mode, or in the log's mode
 /// once the log's files are there, or when the log holds commits, which must be read. Otherwise nobody has
-/// the database open in the log's mode, and it is read as one that nobody changes, which makes no files; the
-/// reader's lock, held meanwhile, keeps writers from writing the log back into it, and a transaction that saw
-/// the log's files come has met a writer and is read again.
+/// the database open in the log's mode, and it is read as one that nobody changes, which makes no files. A
+/// writer may still write its log back into the file meanwhile; but the reader's lock keeps the last one to
+/// close from removing the log's files, so that a transaction that saw them come has met a writer and is
+/// read again.
 void Connection::open()
 {
     const int timeout_ms = static_cast<int>(std::chrono::milliseconds(timeout_).count());
@@ -156,8 +176,9 @@ void Connection::open()
             database_ = std::move(unchanged);
             companions_ = log;
         } else {
-            // Its first read takes SQLite's own lock while ours still keeps the log's files there.
-            database_->tryExec("SELECT 1 FROM sqlite_master LIMIT 0");
+            // Its first read takes SQLite's own lock while ours still keeps the log's files there: one that
+            // failed would leave the log's files to be taken away, and then be made by this process.
+            read_schema(*database_, timeout_);
         }
     }
     // Otherwise a double-quoted name that matches no column is taken for a text, and stored as data.
@@ -173,6 +194,22 @@ bool Connection::read_again()
 {
     if (!companions_ || open_scopes_ > 0 || log_files_of(path_) == *companions_)
         return false;
+    open();
+    return true;
+}
+
+bool Connection::wait_for_index_of_log(std::chrono::steady_clock::time_point until)
+{
+    try {
+        throw;
+    } catch (const SQLite::Exception& error) {
+        if (open_scopes_ > 0 || !meets_index_of_log_being_made(error.getExtendedErrorCode())
+            || std::chrono::steady_clock::now() >= until)
+            return false;
+    } catch (...) {
+        return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
     open();
     return true;
 }
@@ -230,8 +267,10 @@ void Connection::pass_on_failure() const
     try {
         throw;
     } catch (const SQLite::Exception& error) {
-        // SQLite says "readonly database" also when it is a file beside the database that cannot be written.
-        if ((error.getErrorCode() & 0xff) != SQLITE_READONLY)
+        // SQLite says "readonly database" also when it is a file beside the database that cannot be written,
+        // and when a reader met the log's index being made.
+        if ((error.getErrorCode() & 0xff) != SQLITE_READONLY
+            || meets_index_of_log_being_made(error.getExtendedErrorCode()))
             throw;
         const QString cause =
             what_blocks_writing(QString::fromUtf8(sqlite3_db_filename(database_->getHandle(), "main")));

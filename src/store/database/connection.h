@@ -46,10 +46,12 @@ public:
     }
 
     /// Stores all that `work` does, schema statements included, or nothing of it. On a database that this
-    /// process may only read, a read that met another program's write is read again.
+    /// process may only read, a read that met another program's write, or the log's index being made by one,
+    /// is read again.
     template <std::invocable Work>
     auto in_transaction(Access access, Work&& work)
     {
+        const auto until = std::chrono::steady_clock::now() + timeout_;
         for (;;) {
             try {
                 begin(access);
@@ -64,7 +66,7 @@ public:
                 }
             } catch (...) {
                 // What it read may be torn, and so taken for damage.
-                if (!read_again())
+                if (!read_again() && !wait_for_index_of_log(until))
                     throw;
             }
         }
@@ -108,6 +110,9 @@ private:
     void open();
     /// Whether the last transaction may have met a write, after which the connection is opened anew.
     bool read_again();
+    /// Whether the failure being handled is a read that met the log's index being made by a writer, which
+    /// this connection may not do itself; then it is opened anew, after a moment. Only until `until`.
+    bool wait_for_index_of_log(std::chrono::steady_clock::time_point until);
     void begin(Access access);
     /// Passes on the exception being handled, as one that names the file when a file cannot be written.
     [[noreturn]] void pass_on_failure() const;

@@ -302,24 +302,41 @@ TEST_P(StartedReadOnly, ReadsAndBacksUpEverythingAndOnlyASaveFails)
 
 INSTANTIATE_TEST_SUITE_P(StartUp, StartedReadOnly, testing::Values("WAL", "DELETE"));
 
-/// The log's file that an earlier run on databases that could only be read left, which may be written now.
+/// One of the log's files, as an earlier run on databases that could only be read left it: the log empty,
+/// its index a page long.
+struct LeftFile {
+    const char* suffix;
+    qsizetype size;
+};
+
+void PrintTo(const LeftFile& file, std::ostream* out)
+{
+    *out << file.suffix;
+}
+
+/// A file that such a run left, beside databases that may be written now.
 class AFileBesideADatabaseThatCannotBeWritten : public StartUp,
-                                                public testing::WithParamInterface<QString> {};
+                                                public testing::WithParamInterface<LeftFile> {};
 
 TEST_P(AFileBesideADatabaseThatCannotBeWritten, IsNamed)
 {
+    // SQLite gives an empty file of the user's own the database's mode as it opens it.
+    if (GetParam().size == 0 && geteuid() != 0)
+        GTEST_SKIP() << "Only root can keep an empty file of its own from being written";
     support::seed_invoice();
     database::save_preferences({});
     strongbox::manage_backups();
     std::list<support::HeldOpen> held;
-    for (const QString& path : {config::paths().DB_PATH, config::paths().DB_HISTORY_PATH})
-        held.emplace_back(path + GetParam());
+    for (const QString& path : {config::paths().DB_PATH, config::paths().DB_HISTORY_PATH}) {
+        platform::write_file(path + GetParam().suffix, QByteArray(GetParam().size, '\0'));
+        held.emplace_back(path + GetParam().suffix);
+    }
     if (!held.front().holds())
         GTEST_SKIP() << "This system cannot keep a file from being written";
     start();
 
     const auto cannot_write = [](const QString& path) {
-        return "Cannot write the file " + QDir::toNativeSeparators(path + GetParam());
+        return "Cannot write the file " + QDir::toNativeSeparators(path + GetParam().suffix);
     };
     EXPECT_EQ(driver.snack(), page.t("system_error") + ": " + cannot_write(config::paths().DB_PATH) + '\n'
                                   + page.t("system_error") + ": "
@@ -328,6 +345,7 @@ TEST_P(AFileBesideADatabaseThatCannotBeWritten, IsNamed)
                 testing::ThrowsMessage<std::exception>(cannot_write(config::paths().DB_PATH).toStdString()));
 }
 
-INSTANTIATE_TEST_SUITE_P(StartUp, AFileBesideADatabaseThatCannotBeWritten, testing::Values("-shm", "-wal"));
+INSTANTIATE_TEST_SUITE_P(StartUp, AFileBesideADatabaseThatCannotBeWritten,
+                         testing::Values(LeftFile{"-shm", 32'768}, LeftFile{"-wal", 0}));
 
 } // namespace
