@@ -473,12 +473,14 @@ private:
 struct Beside {
     bool reinserts;
     bool as_reader_who_may_only_read;
+    const char* journal_mode = "WAL";
 };
 
 void PrintTo(const Beside& beside, std::ostream* out)
 {
     *out << (beside.reinserts ? "an invoice inserted anew" : "an invoice moved")
-         << (beside.as_reader_who_may_only_read ? ", read by a user who may only read it" : "");
+         << (beside.as_reader_who_may_only_read ? ", read by a user who may only read it" : "") << ", in "
+         << beside.journal_mode << " mode";
 }
 
 class AllTime : public testing::TestWithParam<Beside> {};
@@ -490,7 +492,7 @@ TEST_P(AllTime, IsReadInOneCommittedStateWhileAnotherProgramMovesAnInvoiceBetwee
     const support::Lab lab;
     daybook::init_daybook();
     const QString path = config::paths().DB_HISTORY_PATH;
-    support::run_sql(path, "PRAGMA journal_mode = WAL");
+    support::run_sql(path, QString("PRAGMA journal_mode = ") + GetParam().journal_mode);
     history_sql(kTwoParts);
     // Taras's invoice of 1000, which the other program moves from one end of the rowids to the other and
     // back.
@@ -538,7 +540,9 @@ TEST_P(AllTime, IsReadInOneCommittedStateWhileAnotherProgramMovesAnInvoiceBetwee
 
 INSTANTIATE_TEST_SUITE_P(History, AllTime,
                          testing::Values(Beside{false, false}, Beside{true, false}, Beside{false, true},
-                                         Beside{true, true}));
+                                         Beside{true, true},
+                                         // Readers and the writer then wait for each other's locks.
+                                         Beside{false, false, "DELETE"}, Beside{true, true, "DELETE"}));
 
 TEST(Parts, BeginInOneCommittedStateOrNotAtAllWhileAnotherProgramCommitsWithoutRest)
 {
